@@ -108,8 +108,10 @@ void fin_forme::bot_zoom_Action(int index) { zooma(index); }
 void fin_forme::bot_setup_Action(int index)
 {
     switch (index) {
-    case 0: fin_grid::instance().showAndActivate(); break;
-    case 1: fin_resol::instance().showAndActivate(); break;
+    // The settings open over the drawing: the palette and the numeric
+    // editor are its satellites.
+    case 0: fin_grid::instance().showOver(&fin_principale::instance()); break;
+    case 1: fin_resol::instance().showOver(&fin_principale::instance()); break;
     case 2: Globali::local_usa(); break;
     case 3: Globali::local_ita(); break;
     default: break;

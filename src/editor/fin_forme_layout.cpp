@@ -57,6 +57,10 @@ fin_forme::fin_forme() : SingleWindow(platform::FrameKind::Floating)
     collegaGestori();
     resizeToBody(81, 489);
     setFixedSize(size());
+    // Its buttons take no focus, and the palette as a window takes none
+    // either: choosing a tool leaves the keyboard over the drawing (or in
+    // the numeric editor's field), so a digit typed next still goes there.
+    refuseKeyboard();
     // Above the drawing window, but not above other programs.
     setOwner(&fin_principale::instance());
 }

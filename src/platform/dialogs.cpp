@@ -2,6 +2,7 @@
 
 #include "platform/focus_return.h"
 #include "platform/locale_file_model.h"
+#include "platform/placement.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -78,31 +79,7 @@ void prepara(QFileDialog& dialog)
 // The window a dialog opens over: the command's, else the active one.
 QWidget* sopra(QWidget* over) { return over ? over->window() : QApplication::activeWindow(); }
 
-// Places a dialog centred over its parent window, within the parent's
-// screen. Qt's own placement guesses the frame from the other windows and,
-// finding none (no window manager), takes 40 pixels for the title bar, which
-// puts the dialog that much too high. The dialog is taken to get the frame
-// its parent has.
-void centra(QWidget& dialog)
-{
-    const QWidget* parent = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
-    if (!parent || !parent->isVisible())
-        return;
-    const QRect fuori = parent->frameGeometry();
-    const QRect dentro = parent->geometry();
-    const QMargins cornice(dentro.left() - fuori.left(), dentro.top() - fuori.top(), fuori.right() - dentro.right(),
-                           fuori.bottom() - dentro.bottom());
-    QRect r(QPoint(), dialog.size().grownBy(cornice));
-    r.moveCenter(fuori.center());
-    if (const QScreen* screen = parent->screen()) {
-        const QRect schermo = screen->availableGeometry();
-        r.moveLeft(std::max(schermo.left(), std::min(r.left(), schermo.right() + 1 - r.width())));
-        r.moveTop(std::max(schermo.top(), std::min(r.top(), schermo.bottom() + 1 - r.height())));
-    }
-    dialog.setGeometry(QRect(r.topLeft() + QPoint(cornice.left(), cornice.top()), dialog.size()));
-}
-
-// A Qt dialog placed by centra once it has its size, as it is shown (the
+// A Qt dialog placed centred over its parent once it has its size, as it is shown (the
 // show event comes before the window is mapped, so it never shows elsewhere).
 template <class Dialog> class Centrato : public Dialog {
 public:
@@ -113,7 +90,7 @@ protected:
     {
         Dialog::showEvent(event);
         if (!event->spontaneous())
-            centra(*this);
+            centraSopra(*this, this->parentWidget());
     }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include "platform/controls.h"
+#include "platform/placement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -97,6 +98,23 @@ Qt::WindowFlags Window::flagsFor(FrameKind frame)
     return Qt::Window;
 }
 
+Qt::WindowFlags Window::ownFlags() const
+{
+    Qt::WindowFlags flags = flagsFor(m_frame);
+    // The window system is told so (the input hint under X11): a window
+    // manager then gives a click on the window no keyboard focus, and Qt
+    // refuses to activate it.
+    if (m_refusesKeyboard)
+        flags |= Qt::WindowDoesNotAcceptFocus;
+    return flags;
+}
+
+void Window::refuseKeyboard()
+{
+    m_refusesKeyboard = true;
+    setWindowFlags(ownFlags());
+}
+
 void Window::setOwner(QWidget* owner)
 {
     if (parentWidget() == owner)
@@ -105,7 +123,7 @@ void Window::setOwner(QWidget* owner)
     // owner makes it a transient window of the program's main window.
     const QRect where = geometry();
     const bool shown = isVisible();
-    setParent(owner, flagsFor(m_frame));
+    setParent(owner, ownFlags());
     setGeometry(where);
     if (shown)
         show();
@@ -185,6 +203,13 @@ void Window::showAndActivate()
     show();
     raise();
     activateWindow();
+}
+
+void Window::showOver(QWidget* sopra)
+{
+    if (!isVisible())
+        centraSopra(*this, sopra);
+    showAndActivate();
 }
 
 bool Window::pressDefaultButton()

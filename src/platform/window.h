@@ -84,6 +84,9 @@ public:
 
     // Shows the window and gives it the focus.
     void showAndActivate();
+    // The same for a window not shown yet, which opens centred over the
+    // window of `sopra` (see centraSopra).
+    void showOver(QWidget* sopra);
 
     // Clicks the enabled default push button, as Return does.
     bool pressDefaultButton();
@@ -98,6 +101,12 @@ public:
     // A floating window stays above its owner (and the owner's other
     // windows) only, not above other programs.
     void setOwner(QWidget* owner);
+
+    // A window that never takes the keyboard: a click on it, with or without
+    // a window manager, leaves the keyboard with the window and the widget
+    // that had it. For a window of buttons only, such as a tool palette.
+    void refuseKeyboard();
+    bool refusesKeyboard() const { return m_refusesKeyboard; }
 
     // The height that a menu bar takes inside the window (0 without one, or
     // where the bar is the application's and not the window's).
@@ -135,6 +144,8 @@ protected:
     // Window flags of a frame kind: no maximise or minimise button anywhere,
     // a close button only on a document window.
     static Qt::WindowFlags flagsFor(FrameKind frame);
+    // This window's flags: its kind's, and whether it takes the keyboard.
+    Qt::WindowFlags ownFlags() const;
 
     // Called once by the single-instance accessor after the constructor.
     void runOpen() { Event_Open(); }
@@ -178,6 +189,7 @@ private:
     Graphics m_graphics;
     bool m_wasActive = false;
     bool m_closeBox = false;
+    bool m_refusesKeyboard = false;
     // Set once the window's size is fixed: resizing keeps it unresizeable.
     bool m_fixedSize = false;
     // Set while Close() closes the window.

@@ -5,14 +5,13 @@
 // command (the main window, or "Create 3D" for its own), whichever of the
 // program's windows was active.
 #include "app_fixture.h"
+#include "tastiera.h"
 
 #include "app/info.h"
 #include "app/tendine.h"
 #include "create3d/fin_3d.h"
 #include "editor/fin_edita.h"
-#include "editor/fin_grid.h"
 #include "editor/fin_principale.h"
-#include "editor/fin_resol.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -26,9 +25,11 @@
 
 namespace {
 
+using testsupport::Tastiera;
+using testsupport::tastiera;
+
 fin_principale& principale() { return fin_principale::instance(); }
 fin_edita& editor() { return fin_edita::instance(); }
-fin_forme& palette() { return fin_forme::instance(); }
 
 // What a real modal window was when it came up.
 struct Visto {
@@ -70,37 +71,6 @@ private:
     QPointer<QDialog> m_ultimo;
     QTimer m_timer;
 };
-
-// Where the keyboard is: the active window and the focus widget.
-struct Tastiera {
-    QWidget* finestra;
-    QWidget* focus;
-    bool operator==(const Tastiera&) const = default;
-};
-Tastiera tastiera() { return {QApplication::activeWindow(), QApplication::focusWidget()}; }
-
-void descrivi(const QWidget* w, std::ostream* os)
-{
-    if (!w) {
-        *os << "none";
-        return;
-    }
-    *os << w->metaObject()->className();
-    if (!w->objectName().isEmpty())
-        *os << " " << w->objectName().toStdString();
-    if (!w->isWindow() && w->window())
-        *os << " in " << w->window()->metaObject()->className() << " " << w->window()->windowTitle().toStdString();
-    else
-        *os << " \"" << w->windowTitle().toStdString() << '"';
-}
-
-void PrintTo(const Tastiera& t, std::ostream* os)
-{
-    *os << "window ";
-    descrivi(t.finestra, os);
-    *os << ", focus ";
-    descrivi(t.focus, os);
-}
 
 class DialogReturn : public AppTest {
 protected:
@@ -201,14 +171,14 @@ TEST_F(DialogReturn, TheSaveQuestionAndTheFileDialogsGiveTheFieldBack)
 
 // A failed open: the Open dialog chooses a file that is no document, and the
 // message about it comes up over the main window; both give the keyboard
-// back, here from the palette.
-TEST_F(DialogReturn, AFailureMessageGivesThePaletteBack)
+// back, here to the drawing window.
+TEST_F(DialogReturn, AFailureMessageGivesTheDrawingWindowBack)
 {
     const QString rotto = percorso(QStringLiteral("rotto.mdn"));
     scrivi(rotto, "not a document\n");
-    attiva(&palette());
+    attiva(&principale());
     const Tastiera prima = tastiera();
-    ASSERT_EQ(prima.finestra, &palette());
+    ASSERT_EQ(prima.focus, principale().body());
     Chiudi chiudi({[rotto](QWidget* w) {
                        auto* d = static_cast<QFileDialog*>(w);
                        d->selectFile(rotto);
@@ -225,39 +195,10 @@ TEST_F(DialogReturn, AFailureMessageGivesThePaletteBack)
     EXPECT_EQ(tastiera(), prima);
 }
 
-// The grid and resolution dialogs from the palette's buttons, OK and
-// Cancel, and the about box from the numeric editor.
-TEST_F(DialogReturn, TheProgramsOwnDialogsGiveTheKeyboardBack)
+// The about box from the numeric editor's ΔX (the palette's own dialogs
+// are in palette_keyboard_test.cpp).
+TEST_F(DialogReturn, TheAboutBoxGivesTheKeyboardBack)
 {
-    struct Caso {
-        const char* nome;
-        std::function<void()> apri;
-        std::function<QWidget*()> dialogo;
-        std::function<QAbstractButton*()> chiudi;
-    };
-    const Caso casi[] = {
-        {"grid OK", [] { QTest::mouseClick(palette().bot_setup(0), Qt::LeftButton); },
-         [] { return static_cast<QWidget*>(&fin_grid::instance()); }, [] { return fin_grid::instance().PushButton1; }},
-        {"grid Cancel", [] { QTest::mouseClick(palette().bot_setup(0), Qt::LeftButton); },
-         [] { return static_cast<QWidget*>(&fin_grid::instance()); }, [] { return fin_grid::instance().PushButton2; }},
-        {"resolution OK", [] { QTest::mouseClick(palette().bot_setup(1), Qt::LeftButton); },
-         [] { return static_cast<QWidget*>(&fin_resol::instance()); },
-         [] { return fin_resol::instance().PushButton1; }},
-        {"resolution Cancel", [] { QTest::mouseClick(palette().bot_setup(1), Qt::LeftButton); },
-         [] { return static_cast<QWidget*>(&fin_resol::instance()); },
-         [] { return fin_resol::instance().PushButton2; }},
-    };
-    for (const Caso& c : casi) {
-        attiva(&palette());
-        const Tastiera prima = tastiera();
-        c.apri();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(c.dialogo())) << c.nome;
-        testsupport::processEvents();
-        QTest::mouseClick(c.chiudi(), Qt::LeftButton);
-        testsupport::processEvents();
-        EXPECT_EQ(tastiera(), prima) << c.nome;
-    }
-
     // The about box, from the main window's menu: its OK brings the main
     // window forward, with its drawing area's focus.
     inDeltaX();
