@@ -1,6 +1,7 @@
 #include "app/tendine.h"
 
 #include "app/app.h"
+#include "platform/controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,6 +36,8 @@ template <class T> void applyToText(T* field, EditCommand command)
 void editFocused(EditCommand command)
 {
     QWidget* focus = QApplication::focusWidget();
+    if (auto* field = qobject_cast<platform::EditField*>(focus))
+        field->caretForEditing();
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
         switch (command) {
         case EditCommand::Undo: line->undo(); break;

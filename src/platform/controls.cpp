@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include "platform/window.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -109,7 +111,14 @@ QColor disabledBase(const QColor& back)
 
 } // namespace
 
-EditField::EditField(QWidget* parent) : QLineEdit(parent) { setFont(programFont(QStringLiteral("arial"), 12)); }
+EditField::EditField(QWidget* parent) : QLineEdit(parent)
+{
+    setFont(programFont(QStringLiteral("arial"), 12));
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
+        if (!m_parking)
+            m_caretParked = false;
+    });
+}
 
 void EditField::applyPalette()
 {
@@ -139,22 +148,43 @@ void EditField::setTextFont(const QString& family, int size, bool bold) { setFon
 void EditField::setTextFromProgram(const QString& text)
 {
     QLineEdit::setText(text);
-    if (!hasFocus()) {
-        setCursorPosition(0);
-        m_caretParked = true;
-    }
+    parkCaret();
+}
+
+void EditField::parkCaret()
+{
+    m_parking = true;
+    setCursorPosition(0);
+    m_parking = false;
+    m_caretParked = true;
+}
+
+void EditField::caretForEditing()
+{
+    if (std::exchange(m_caretParked, false) && !hasSelectedText())
+        end(false);
+}
+
+void EditField::selectFromStart()
+{
+    const int n = static_cast<int>(text().size());
+    setSelection(n, -n);
 }
 
 void EditField::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    // A click places the caret and Tab selects the whole text; any other
-    // focus (the program's, the window's activation) finds the caret at the
-    // end of a text the program set, so that typing appends as it always has.
+    // A click places the caret and Tab selects the whole text (shown from
+    // its start); any other focus (the program's, the window's activation)
+    // finds the caret at the end of a text the program set, so that typing
+    // appends as it always has.
     const Qt::FocusReason reason = event->reason();
-    if (std::exchange(m_caretParked, false) && reason != Qt::MouseFocusReason && reason != Qt::TabFocusReason
-        && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason)
-        end(false);
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+        if (hasSelectedText() && selectedText() == text())
+            selectFromStart();
+    } else if (reason != Qt::MouseFocusReason) {
+        caretForEditing();
+    }
 }
 
 void EditField::focusOutEvent(QFocusEvent* event)
@@ -166,12 +196,36 @@ void EditField::focusOutEvent(QFocusEvent* event)
     if (event->reason() == Qt::PopupFocusReason && popup && popup->parentWidget() == this)
         return;
     emit lostFocus();
+    // Left for another widget, the field shows its text's start again. A
+    // window that only goes to the back (or a menu that opens over it)
+    // keeps the caret where the user had it, as it keeps the selection.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason && !hasFocus())
+        parkCaret();
 }
 
 void EditField::keyPressEvent(QKeyEvent* event)
 {
+    // A modifier alone only prepares a shortcut or a capital letter.
+    if (!isModifierKey(event->key()))
+        caretForEditing();
     QLineEdit::keyPressEvent(event);
+    if (event->matches(QKeySequence::SelectAll))
+        selectFromStart();
     emit keyDown(event->text());
+}
+
+void EditField::mousePressEvent(QMouseEvent* event)
+{
+    // A click places the caret (or leaves it where it is) as the user wants.
+    if (event->button() == Qt::LeftButton)
+        m_caretParked = false;
+    QLineEdit::mousePressEvent(event);
+}
+
+void EditField::contextMenuEvent(QContextMenuEvent* event)
+{
+    caretForEditing();
+    QLineEdit::contextMenuEvent(event);
 }
 
 void takeFocusedFieldText()

@@ -64,13 +64,22 @@ public:
     void setTextAlign(Allinea allinea) { setAlignment(alignmentFor(allinea) | Qt::AlignVCenter); }
     // A text set by the program. QLineEdit leaves the caret at the end, so a
     // field too narrow for the text would show its tail, which reads as
-    // another number; outside editing the caret goes to the start instead.
-    // QLineEdit's own setText() is private here, so that no caller of the
-    // field takes it by mistake.
+    // another number; the caret goes to the start instead, and the field
+    // shows the text's start. QLineEdit's own setText() is private here, so
+    // that no caller of the field takes it by mistake.
+    //
+    // The same holds whenever the user has not placed the caret: a field
+    // entered by Tab (or any road that selects its whole text) has the text
+    // selected from its start, and a field left shows its start again.
+    // While the user types or moves the caret, the caret shows as usual.
     void setTextFromProgram(const QString& text);
     // The field takes its text as leaving it would (its LostFocus runs),
     // while it keeps the keyboard focus.
     void takeText() { emit lostFocus(); }
+    // Before an edit the user makes without having placed the caret (a key,
+    // a paste): a caret the program put at the start for show goes to the
+    // end, where typing into a text the program wrote has always gone.
+    void caretForEditing();
 signals:
     void lostFocus();
     // After the key has taken effect: the field's text is what the user sees.
@@ -80,13 +89,23 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     using QLineEdit::setText;
     void applyPalette();
+    // The caret to the start, put there by the program, not by the user.
+    void parkCaret();
+    // The whole text selected, from its end back to its start, so that the
+    // field shows the start (QLineEdit's selectAll() shows the tail).
+    void selectFromStart();
     QColor m_text = Qt::black;
     QColor m_back = Qt::white;
-    bool m_caretParked = false; // at the start by setText, not by the user
+    // The caret is at the start, where the program put it for show; any
+    // move of the caret but that one clears it.
+    bool m_caretParked = false;
+    bool m_parking = false;
 };
 
 // The field that has the keyboard focus, in whichever window, takes its text

@@ -71,7 +71,7 @@ TEST_P(IntegerFieldLeft, KeepsTheSizeOfItsNumber)
     field->setFocus();
     field->setTextFromProgram(QString::fromLatin1(c.scritto));
     if (c.cursore >= 0) {
-        field->setCursorPosition(c.cursore);
+        testsupport::placeCaret(field, c.cursore);
         for (const char* k = c.tasti; *k; ++k) {
             if (*k == '\b')
                 QTest::keyClick(field, Qt::Key_Backspace);
@@ -121,7 +121,7 @@ TEST(IntegerField, RefusesTheCharactersItsFilterWouldDrop)
     for (const Caso& c : casi) {
         field->setTextFromProgram(QString::fromLatin1(c.testo));
         field->setFocus();
-        field->setCursorPosition(c.caret);
+        testsupport::placeCaret(field, c.caret);
         platform::resetBeepCount();
         QTest::keyClicks(field, QString::fromLatin1(c.digitato));
         EXPECT_EQ(field->text(), QString::fromLatin1(c.mostrato)) << c.digitato;
@@ -162,7 +162,7 @@ void prepara(EditFieldIntero* field, const char* text, int caret)
 {
     field->setTextFromProgram(QString::fromLatin1(text));
     field->setFocus();
-    field->setCursorPosition(caret < 0 ? field->text().size() : caret);
+    testsupport::placeCaret(field, caret);
 }
 
 TEST_F(NumericEditor, ADigitTypedAtTheEndMovesTheEndPointAndTheRubberBand)

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 
 #include "platform/line_reader.h"
 
@@ -46,6 +47,13 @@ void postKey(QWidget* widget, Qt::Key key, const QString& text)
 {
     QCoreApplication::postEvent(widget, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
     QCoreApplication::postEvent(widget, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+}
+
+void placeCaret(QWidget* field, int position)
+{
+    QTest::keyClick(field, position < 0 ? Qt::Key_End : Qt::Key_Home);
+    for (int i = 0; i < position; ++i)
+        QTest::keyClick(field, Qt::Key_Right);
 }
 
 void processEvents()

@@ -27,6 +27,10 @@ void processEvents();
 void postClick(QWidget* widget);
 void postKey(QWidget* widget, Qt::Key key, const QString& text = QString());
 
+// The caret put at `position` of a focused text field (the end when
+// negative) as the user puts it there, with the Home, End and arrow keys.
+void placeCaret(QWidget* field, int position);
+
 // A file-size limit on this process for the lifetime of the object: every
 // write past `bytes` bytes of a file fails (with the signal that would end
 // the process ignored), as on a full disk, without needing one.
