@@ -35,6 +35,11 @@ QString motivoFile(const platform::FileError& e)
                              "Non è un file normale (è una pipe, un dispositivo o simile).");
     case K::TooLarge:
         return tr("It is larger than %1 MB.", "È più grande di %1 MB.").arg(platform::kMaxReadBytes / (1024 * 1024));
+    case K::NameNotText:
+        return tr("Its name cannot be read as text (it is not valid in the system's encoding); rename the file to "
+                  "open it.",
+                  "Il suo nome non può essere letto come testo (non è valido nella codifica del sistema); rinominare "
+                  "il file per aprirlo.");
     case K::Unreadable:
     case K::NoPermission:
         if (e.code == EACCES || e.code == EPERM)
@@ -85,6 +90,7 @@ QString erroreSalvataggio(const QString& path, const platform::FileError& e)
                     "Il file stesso non può essere sostituito: è bloccato o protetto dalle modifiche.");
         break;
     case K::NoFolder: motivo = tr("The folder does not exist.", "La cartella non esiste."); break;
+    case K::NotRegular: motivo = motivoFile(e); break;
     case K::BadName: motivo = tr("The name is not allowed.", "Il nome non è consentito."); break;
     default: motivo = tr("The system reported: %1.", "Il sistema ha segnalato: %1.").arg(sistema(e)); break;
     }

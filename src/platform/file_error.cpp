@@ -7,6 +7,7 @@
 #include <cstring>
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -69,6 +70,9 @@ FileError writeErrorAt(const QString& path, int code)
                                                     : EIO;
     }
     FileError error = writeError(code);
+    // The document's file became a folder since it was opened or saved.
+    if (target.isDir())
+        return {FileError::Kind::NotRegular, EISDIR, true};
     if (error.kind == FileError::Kind::NoPermission && code != EROFS && existing && folder.isDir()
         && folderWritable(folder.filePath()))
         error.kind = FileError::Kind::Unreplaceable;
@@ -85,6 +89,63 @@ FileError readError(int code)
     case EOVERFLOW: return {K::TooLarge, code};
     default: return {K::Unreadable, code};
     }
+}
+
+namespace {
+
+// Whether `folder` holds an entry whose name, in bytes that are no valid
+// text, reads as `name`. Qt's own listings leave such entries out.
+bool listedUndecodable(const QString& folder, const QString& name)
+{
+#ifdef Q_OS_UNIX
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return false;
+    bool found = false;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray bytes(entry->d_name);
+        const QString read = QFile::decodeName(bytes);
+        if (read == name && QFile::encodeName(read) != bytes) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+#else
+    Q_UNUSED(folder);
+    Q_UNUSED(name);
+    return false;
+#endif
+}
+
+// Whether the first part of path that does not exist is listed by its
+// folder all the same, by a name of bytes that are no valid text.
+bool nameNotText(const QString& path)
+{
+    if (!path.contains(QChar::ReplacementCharacter))
+        return false;
+    QFileInfo part(path);
+    while (!part.exists() && !part.isSymLink()) {
+        const QFileInfo folder(part.absolutePath());
+        if (folder.filePath() == part.absoluteFilePath())
+            return false; // the root
+        if (folder.isDir())
+            return part.fileName().contains(QChar::ReplacementCharacter)
+                   && listedUndecodable(folder.filePath(), part.fileName());
+        part = folder;
+    }
+    return false;
+}
+
+} // namespace
+
+FileError readErrorAt(const QString& path, int code)
+{
+    FileError error = readError(code);
+    if (error.kind == FileError::Kind::Missing && nameNotText(path))
+        error.kind = FileError::Kind::NameNotText;
+    return error;
 }
 
 QString systemErrorText(int code)

@@ -16,10 +16,11 @@ struct FileError {
         NoFolder,      // the folder does not exist (or a part of it is a file)
         BadName,       // a name the file system does not take
         // Reading.
-        Missing,    // there is no such file
-        Unreadable, // it is there but cannot be read
-        NotRegular, // a folder, a pipe, a device
-        TooLarge,   // larger than the program reads
+        Missing,     // there is no such file
+        Unreadable,  // it is there but cannot be read
+        NotRegular,  // a folder, a pipe, a device (or, writing, a folder where the file should be)
+        TooLarge,    // larger than the program reads
+        NameNotText, // its name is no valid text, so the file cannot be reached by it
         // Either.
         System, // any other error; code tells which
     };
@@ -42,6 +43,13 @@ FileError readError(int code);
 // keeps each file to its owner). Without a code (0) the likeliest reason is
 // read off the folder and the file.
 FileError writeErrorAt(const QString& path, int code);
+
+// The kind of an open of path that failed with code. A name the system
+// holds in bytes that are no valid text (UTF-8) reaches the program with
+// those bytes replaced, so no file has the name it was given: when the
+// folder lists an entry by that very name, it is the name that cannot be
+// read, not the file that is missing.
+FileError readErrorAt(const QString& path, int code);
 
 // The system's own text for an error number.
 QString systemErrorText(int code);

@@ -52,7 +52,7 @@ std::unique_ptr<LineReader> LineReader::open(const QString& path, qint64 maxByte
     // file that was opened.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        why = readError(errno);
+        why = readErrorAt(path, errno);
         return nullptr;
     }
     struct stat st {};
@@ -75,7 +75,7 @@ std::unique_ptr<LineReader> LineReader::open(const QString& path, qint64 maxByte
 #else
     const QFileInfo info(path);
     if (!info.exists())
-        why = readError(ENOENT);
+        why = readErrorAt(path, ENOENT);
     else if (!info.isFile())
         why = {FileError::Kind::NotRegular, 0, info.isDir()};
     else if (info.size() > maxBytes)

@@ -58,6 +58,13 @@ const Bersaglio kBersagli[] = {
      "Non si ha il permesso di scrivere in quella cartella."},
     {"name_too_long", [](const QDir& d) { return d.filePath(QString(300, 'n') + ".mdn"); }, -1, false, false,
      "The name is not allowed.", "Il nome non è consentito."},
+    // The document's file was replaced by a folder since it was saved.
+    {"document_became_a_folder",
+     [](const QDir& d) {
+         d.mkdir("doc.mdn");
+         return d.filePath("doc.mdn");
+     },
+     -1, false, false, "It is a folder, not a file.", "È una cartella, non un file."},
     // A file that is there and cannot be replaced, in a folder that may be
     // written. An empty path: this machine cannot make the case.
     {"immutable_file",
@@ -154,6 +161,7 @@ std::vector<Salvataggio> salvataggi()
             out.push_back({b, Comando::SaveAs, lingua});
     // Every command that saves meets the failure the same way.
     out.push_back({kBersagli[0], Comando::Save, {"English", false}});
+    out.push_back({kBersagli[5], Comando::Save, {"Italian", true}});
     out.push_back({kBersagli[1], Comando::SaveQuestionBeforeNew, {"Italian", true}});
     return out;
 }
@@ -219,6 +227,12 @@ const Rifiuto kRifiuti[] = {
     {"truncated", [](const QDir& d) { return scritto(d, "tronco.mdn", "8\r10\r10\r-1\r0\r"); }, false,
      "It is damaged: it ends before line 6, which should hold a 3-D setting, a decimal number.",
      "È danneggiato: finisce prima della riga 6, che dovrebbe contenere un'impostazione 3D, un numero decimale."},
+    // A name whose bytes are no valid UTF-8 (an empty path: this file system
+    // refuses such a name).
+    {"name_not_text", [](const QDir& d) { return testsupport::fileWithUndecodableName(d.path(), "8\r"); }, false,
+     "Its name cannot be read as text (it is not valid in the system's encoding); rename the file to open it.",
+     "Il suo nome non può essere letto come testo (non è valido nella codifica del sistema); rinominare il file per "
+     "aprirlo."},
     {"word_in_a_row", [](const QDir& d) { return scritto(d, "parola.mdn", "8\r10\r10\r0\r0\r0\rx\r0\r0\r0\r0\r"); },
      false, "It is damaged: line 7 should hold a value of an element, a decimal number.",
      "È danneggiato: la riga 7 dovrebbe contenere un valore di un elemento, un numero decimale."},
@@ -245,6 +259,8 @@ TEST_P(OpenFailure, NamesTheFileAndTheReasonAndChangesNothing)
         Globali::local_ita();
     const QDir dir(percorso(QString()));
     const QString file = c.rifiuto.prepara(dir);
+    if (file.isEmpty())
+        GTEST_SKIP() << "this file system refuses such a name";
     const QString mio = percorso(QStringLiteral("mio.mdn"));
     ASSERT_TRUE(App::filesalva(mio));
     disegna();
@@ -284,6 +300,7 @@ std::vector<Apertura> aperture()
             out.push_back({r, Via::OpenDialog, lingua});
     out.push_back({kRifiuti[5], Via::HandedOver, {"English", false}});
     out.push_back({kRifiuti[6], Via::HandedOver, {"Italian", true}});
+    out.push_back({kRifiuti[8], Via::HandedOver, {"English", false}});
     return out;
 }
 
@@ -311,6 +328,27 @@ TEST_F(AppTest, DocumentsNamedAtStartThatAreRefusedAreListedInOneMessage)
     EXPECT_EQ(platform::beepCount(), 2);
     EXPECT_TRUE(Globali::fileattuale.isEmpty());
     EXPECT_FALSE(Globali::filemodificato);
+}
+
+// A document named on the command line (or by the system's "open with")
+// whose name is no valid text, a document or not: the message says so, not
+// that the file does not exist.
+TEST_F(AppTest, ADocumentNamedAtStartWhoseNameIsNoTextSaysSo)
+{
+    for (const QByteArray& contenuto : {documento::documentBytes(documento::Document{}), QByteArray("hello\r")}) {
+        const QString file = testsupport::fileWithUndecodableName(percorso(QString()), contenuto);
+        if (file.isEmpty())
+            GTEST_SKIP() << "this file system refuses such a name";
+        testsupport::resetProgramState();
+        testsupport::DialogScript dialogs;
+        App::startUp({file});
+        EXPECT_EQ(dialogs.failures,
+                  std::vector<QString>{"\"" + file
+                                       + "\" could not be opened.\n\nIts name cannot be read as text (it is not valid "
+                                         "in the system's encoding); rename the file to open it."});
+        EXPECT_EQ(platform::beepCount(), 1);
+        EXPECT_TRUE(Globali::fileattuale.isEmpty());
+    }
 }
 
 } // namespace

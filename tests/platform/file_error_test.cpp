@@ -53,6 +53,12 @@ TEST(FileError, AFailedWriteTellsWhy)
          },
          -1, Kind::NoFolder, ENOTDIR},
         {"name_too_long", [](const QDir& d) { return d.filePath(QString(300, 'n')); }, -1, Kind::BadName, ENAMETOOLONG},
+        {"target_is_a_folder",
+         [](const QDir& d) {
+             d.mkdir("doc.mdn");
+             return d.filePath("doc.mdn");
+         },
+         -1, Kind::NotRegular, EISDIR},
         {"no_name", [](const QDir& d) { return d.path() + "/"; }, -1, Kind::BadName, 0},
         {"size_limit_at_the_start", [](const QDir& d) { return d.filePath("doc.mdn"); }, 0, Kind::SizeLimit, EFBIG},
         {"size_limit_half_way", [](const QDir& d) { return d.filePath("doc.mdn"); }, 5000, Kind::SizeLimit, EFBIG},
@@ -170,6 +176,15 @@ TEST(FileError, AFileTheReaderRefusesTellsWhy)
         {"inside_a_file", dir.filePath("file/doc.mdn"), Kind::Missing, false},
         {"empty_name", QString(), Kind::Missing, false},
     };
+    // A name with bytes that are no text reaches the program with them
+    // replaced: the folder lists it by that name, so it is the name that
+    // cannot be read. A name with the replacement character and no such
+    // entry is simply missing.
+    const QString nonTesto = testsupport::fileWithUndecodableName(dir.path(), "8\r");
+    if (!nonTesto.isEmpty())
+        cases.push_back({"name_not_text", nonTesto, Kind::NameNotText, false});
+    cases.push_back(
+        {"replacement_character_missing", dir.filePath(QStringLiteral("good_\uFFFD.mdn")) + "x", Kind::Missing, false});
     for (const testsupport::Unreadable& u : testsupport::unreadableFiles(dir.path())) {
         const std::string kind = u.kind;
         cases.push_back({u.kind, u.path, kind == "oversize" ? Kind::TooLarge : Kind::NotRegular, kind == "folder"});
@@ -183,6 +198,10 @@ TEST(FileError, AFileTheReaderRefusesTellsWhy)
     }
     FileError error{Kind::System, EIO};
     EXPECT_TRUE(LineReader::open(dir.filePath("file"), kMaxReadBytes, &error));
+    EXPECT_FALSE(error);
+    // A name that really holds the replacement character is read by it.
+    crea(dir.filePath(QStringLiteral("good_\uFFFD.mdn")));
+    EXPECT_TRUE(LineReader::open(dir.filePath(QStringLiteral("good_\uFFFD.mdn")), kMaxReadBytes, &error));
     EXPECT_FALSE(error);
 }
 

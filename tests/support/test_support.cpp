@@ -56,6 +56,17 @@ void placeCaret(QWidget* field, int position)
         QTest::keyClick(field, Qt::Key_Right);
 }
 
+QString fileWithUndecodableName(const QString& folder, const QByteArray& bytes)
+{
+    const QByteArray nome = QFile::encodeName(folder) + "/good_\xff\xfe.mdn";
+    const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0)
+        return QString();
+    const bool scritto = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size();
+    ::close(fd);
+    return scritto ? QFile::decodeName(nome) : QString();
+}
+
 void processEvents()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -98,6 +98,12 @@ struct Unreadable {
 };
 std::vector<Unreadable> unreadableFiles(const QString& folder, const QByteArray& oversizeStart = {});
 
+// A document in `folder` whose name holds bytes that are no valid UTF-8
+// ("good_" 0xFF 0xFE ".mdn"), with `bytes` in it. Its path as the program
+// is handed it (each such byte read as the replacement character), or an
+// empty string when the file system refuses such a name.
+QString fileWithUndecodableName(const QString& folder, const QByteArray& bytes);
+
 // Ends the test program when the test blocks for longer than `seconds`, so
 // that a read waiting forever fails the test at once.
 class Watchdog {
