@@ -106,11 +106,7 @@ protected:
         avvia();
         disegna();
         Forme::poli_d = 1;
-        Forme::modifica = true;
-        fin_forme::instance().bot_sel->setValue(true);
-        // Edit mode shows both markers.
-        fin_principale::instance().prepointer->setVisible(true);
-        fin_principale::instance().pointer->setVisible(true);
+        ASSERT_TRUE(Forme::entra_modifica());
     }
     static bool modifica() { return fin_forme::instance().bot_sel->value(); }
 };
@@ -145,9 +141,8 @@ TEST_F(EditMode, OpeningADocumentSelectsItsLastElementOrLeavesEditMode)
     ASSERT_TRUE(Globali::apri_file(three));
     EXPECT_FALSE(modifica()); // New left edit mode; opening does not enter it
 
-    Forme::modifica = true;
-    fin_forme::instance().bot_sel->setValue(true);
     Forme::poli_d = 0;
+    ASSERT_TRUE(Forme::entra_modifica());
     ASSERT_TRUE(Globali::apri_file(three));
     EXPECT_TRUE(modifica());
     EXPECT_EQ(Forme::poli_d, 2);

@@ -228,8 +228,6 @@ TEST_F(Palette, DeletingTheOnlyElementReturnsToAddModeWithOneBeep)
 {
     catena({{0, 0, 0, 10, 0, 0, 0}});
     modoModifica(0);
-    palette().setButtonIcon(palette().bot_sel, "edita1s");
-    principale().prepointer->setColors(QColor(0, 0, 255), QColor(0, 0, 255));
 
     premi(palette().bot_can);
 
