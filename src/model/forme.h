@@ -1,5 +1,5 @@
 #pragma once
-// The editor's chain, the current element and the tool choice.
+// The editor's chain, the current element, the tool choice and the mode.
 #include "model/element.h"
 
 #include <QColor>
