@@ -42,16 +42,12 @@ void azzeratutto()
     if (fin_3d::exists())
         fin_3d::instance().concludiVisita();
 
-    Forme::poli_q = 0;
-    Forme::poli_d = 0;
+    // The chain empties, and with it edit mode.
+    Forme::svuota_catena();
     esportazione::sago_q = 0;
     esportazione::perc_q = 0;
-
-    svuota(Forme::polilinea);
     svuota(esportazione::sagoma);
     svuota(esportazione::percorso);
-    // An empty chain has nothing to edit.
-    Forme::adegua_modo();
 
     Forme::ricomincia();
     Geometria::vista_iniziale();

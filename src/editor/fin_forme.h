@@ -27,7 +27,8 @@ public:
     platform::ControlArray<platform::BevelButton> bot_setup;
     platform::BevelButton* bot_sagoma = nullptr;
     platform::BevelButton* bot_percorso = nullptr;
-    // A toggle: its value is the editor's mode, down (true) in edit mode.
+    // A toggle that shows the mode (Forme::modifica): down in edit mode. A
+    // click asks the model for the other mode.
     platform::BevelButton* bot_sel = nullptr;
     platform::BevelButton* bot_can = nullptr;
     platform::BevelButton* bot_3d = nullptr;
@@ -55,9 +56,9 @@ public:
     // -1 to the right.
     void ruota(int r);
 
-    // --- The mode (Forme::modifica) as the palette shows it: the toggle's
-    // value and icon, and the markers: blue and shown in edit mode, red and
-    // hidden in add mode.
+    // --- The mode (Forme::modifica) as the palette shows it, when the model
+    // asks (Schermo::mostra_modo): the toggle's value and icon, and the
+    // markers: blue and shown in edit mode, red and hidden in add mode.
     void mostra_modo(bool modifica);
 
     static constexpr double kZoomMin = 1.0 / 1024.0;

@@ -11,8 +11,6 @@
 #include "platform/conversions.h"
 #include "platform/picture.h"
 
-#include <algorithm>
-
 namespace {
 
 // The markers' colours: red while adding, blue while editing.
@@ -42,23 +40,16 @@ void fin_forme::mostra_modo(bool modifica)
 
 void fin_forme::bot_sel_Action()
 {
+    // The click asks the model for the other mode; the model's mode is what
+    // the button shows.
     fin_principale& principale = fin_principale::instance();
-    // The toggle has flipped: its value is the mode asked for.
-    if (bot_sel->value()) {
-        if (!Forme::entra_modifica()) {
-            // Nothing to edit: the button springs back up.
-            bot_sel->setValue(false);
-            platform::Beep();
-        } else {
-            Geometria::disegna_griglia();
-            mostra_modo(true);
+    if (!Forme::modifica) {
+        if (Forme::entra_modifica())
             principale.aggiorna_puntini();
-        }
+        else
+            bot_sel->setValue(false); // nothing to edit: the button springs back up
     } else {
-        Forme::modifica = false;
-        mostra_modo(false);
-        // The insertion point goes right after the element that was selected.
-        Forme::poli_d = std::min(Forme::poli_d + 1, std::max(Forme::poli_q, 0));
+        Forme::esci_modifica();
         // The rebuild also puts the current start at the new insertion point.
         Geometria::disegna_griglia();
         principale.mostra_corrente();
@@ -83,9 +74,7 @@ void fin_forme::bot_can_Action()
     if (!App::salvaModifiche())
         return;
 
-    Forme::poli_q = 0;
-    Forme::poli_d = 0;
-    Forme::polilinea.redim(0);
+    Forme::svuota_catena();
     Forme::ricomincia();
     Geometria::vista_iniziale();
 

@@ -1,5 +1,5 @@
 #pragma once
-// The editor's chain, the current element and the tool choice.
+// The editor's chain, the current element, the tool choice and the mode.
 #include "model/element.h"
 
 #include <QColor>
@@ -14,8 +14,9 @@ extern int poli_q;
 // Insertion index in add mode, selected element in edit mode.
 extern int poli_d;
 // Edit mode (true) or add mode. Edit mode holds only while the chain has
-// elements and the selection lies within it; the palette's mode button shows
-// it.
+// elements and the selection lies within it. The mode changes only through
+// the routines below, which have the screen show it (the palette's mode
+// button and the markers).
 extern bool modifica;
 
 // The current element: kind, start and extent (mm).
@@ -62,15 +63,24 @@ void aggiorna_etichetta();
 // row down.
 QPoint posto_evidenziatore(int t);
 
+// --- The mode (forme_modo.cpp).
 // Enters edit mode on the element after the insertion point, or on the last
-// one when the point is at the end. An empty chain has nothing to edit: add
+// one when the point is at the end: the backdrop is rebuilt as edit mode
+// draws it (every element alike, the current start on the selection) and the
+// screen shows edit mode. An empty chain has nothing to edit: the beep, add
 // mode stays, and false.
 bool entra_modifica();
-// Keeps edit mode within the chain: with an empty chain it goes back to add
-// mode at 0 and the screen shows it; a selection past the chain's end
-// becomes its last element. Every edit that shortens or replaces the chain
-// ends with it.
+// Leaves edit mode: the insertion point goes right after the element that
+// was selected (0 in an empty chain) and the screen shows add mode. Nothing
+// is rebuilt here, as a rebuild may itself leave edit mode (adegua_modo):
+// the caller rebuilds. Nothing happens in add mode.
+void esci_modifica();
+// Keeps edit mode within the chain: an empty chain leaves it; a selection
+// past the chain's end becomes its last element. Every edit that shortens or
+// replaces the chain ends with it, and so does every rebuild of the backdrop.
 void adegua_modo();
+// Empties the chain: no elements, the insertion point at 0, and add mode.
+void svuota_catena();
 
 // True when the selection poli_d is a row of the chain.
 bool selezione_nella_catena();

@@ -21,9 +21,9 @@ public:
     virtual void Refresh() = 0;
     virtual void setBackdrop(const platform::PicturePtr& picture) = 0;
 
-    // The palette: the mode shown (edit mode when true, see
-    // Forme::modifica); the highlight moved to (left, top) and painted in
-    // one colour.
+    // The palette: the mode shown (edit mode when true), asked whenever the
+    // model enters or leaves edit mode (see Forme::modifica); the highlight
+    // moved to (left, top) and painted in one colour.
     virtual void mostra_modo(bool modifica) = 0;
     virtual void sposta_evidenziatore(int left, int top) = 0;
     virtual void colora_evidenziatore(const QColor& color) = 0;

@@ -44,19 +44,9 @@ TEST_F(AppTest, NewEmptiesTheDocumentAndSetsTheCreationDefaults)
         EXPECT_EQ(t->ubound(), 0);
         EXPECT_EQ(t->row(0), ElementRow{});
     }
-    for (double v : {Forme::xprec, Forme::yprec, Forme::zprec, Forme::dx, Forme::dy, Forme::dz})
-        EXPECT_EQ(v, 0.0);
-    // The centre of the drawing area, below the menu bar.
-    EXPECT_EQ(Geometria::origx, platform::CInt(Globali::larghezzaDisegno() / 2.0));
-    EXPECT_EQ(Geometria::origy, platform::CInt(Globali::altezzaDisegno() / 2.0));
-    EXPECT_EQ(Geometria::zmfct, 1.0);
+    // The start view is the centre of the drawing area, below the menu bar.
+    testsupport::expectFreshDrawing();
     EXPECT_FALSE(Geometria::calc_zoom);
-    EXPECT_EQ(Forme::qualetool, 0);
-    EXPECT_EQ(Forme::forma, 0);
-    EXPECT_FALSE(Forme::inversioneforma);
-    const platform::RectangleShape* highlight = fin_forme::instance().rec_sel;
-    EXPECT_EQ(highlight->pos(), QPoint(1, 40));
-    EXPECT_EQ(highlight->FillColor, Forme::colore_primo());
     EXPECT_TRUE(Globali::fileattuale.isEmpty());
     EXPECT_FALSE(Globali::filemodificato);
 
@@ -106,11 +96,7 @@ protected:
         avvia();
         disegna();
         Forme::poli_d = 1;
-        Forme::modifica = true;
-        fin_forme::instance().bot_sel->setValue(true);
-        // Edit mode shows both markers.
-        fin_principale::instance().prepointer->setVisible(true);
-        fin_principale::instance().pointer->setVisible(true);
+        ASSERT_TRUE(Forme::entra_modifica());
     }
     static bool modifica() { return fin_forme::instance().bot_sel->value(); }
 };
@@ -145,9 +131,8 @@ TEST_F(EditMode, OpeningADocumentSelectsItsLastElementOrLeavesEditMode)
     ASSERT_TRUE(Globali::apri_file(three));
     EXPECT_FALSE(modifica()); // New left edit mode; opening does not enter it
 
-    Forme::modifica = true;
-    fin_forme::instance().bot_sel->setValue(true);
     Forme::poli_d = 0;
+    ASSERT_TRUE(Forme::entra_modifica());
     ASSERT_TRUE(Globali::apri_file(three));
     EXPECT_TRUE(modifica());
     EXPECT_EQ(Forme::poli_d, 2);

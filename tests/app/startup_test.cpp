@@ -71,24 +71,46 @@ TEST_F(AppTest, StartsWithItsWindowsInPlaceAndTheDefaults)
     EXPECT_FALSE(Globali::filemodificato);
     EXPECT_FALSE(Tendine::instance().item("FileSave")->isEnabled());
     EXPECT_TRUE(Tendine::instance().item("FileSaveas")->isEnabled());
-    const char* nomi[8][2] = {
-        {"Line", "Listello"},
-        {"Torus", "Toro"},
-        {"1/4 Curve", "Ovolo"},
-        {"1/4 Cur. reversed", "Cavetto"},
-        {"Double curve", "Gola diritta"},
-        {"Double curve rev.", "Gola rovescia"},
-        {"Circular", "Forma circolare"},
-        {"Elliptical", "Forma ellittica"},
-    };
-    for (int k = 0; k < 8; ++k) {
-        EXPECT_TRUE(Forme::testoforma[k][0].isEmpty()) << k;
-        EXPECT_EQ(Forme::testoforma[k][1], nomi[k][0]) << k;
-        EXPECT_EQ(Forme::testoforma[k][2], nomi[k][1]) << k;
-    }
     // The backdrop is the size of the drawing area.
     ASSERT_TRUE(main.backdrop());
     EXPECT_EQ(QSize(main.backdrop()->width(), main.backdrop()->height()), QSize(main.Width(), main.Height()));
+}
+
+// The numeric editor names every tool the user chooses, and the kind of
+// each curve's two variants, in the interface's language: English at first,
+// Italian after the palette's Italian button.
+TEST_F(AppTest, TheNumericEditorNamesEveryToolAndKindInEitherLanguage)
+{
+    avvia();
+    struct Nome {
+        const char* inglese;
+        const char* italiano;
+    };
+    const Nome strumenti[6] = {{"Line", "Listello"},
+                               {"Torus", "Toro"},
+                               {"1/4 Curve", "Ovolo"},
+                               {"1/4 Cur. reversed", "Cavetto"},
+                               {"Double curve", "Gola diritta"},
+                               {"Double curve rev.", "Gola rovescia"}};
+    const Nome circolare{"Circular", "Forma circolare"};
+    const Nome ellittica{"Elliptical", "Forma ellittica"};
+    const QColor giallo = platform::hsv(1.0 / 6.0, 1, 1); // the second variant's highlight
+
+    fin_forme& palette = fin_forme::instance();
+    const fin_edita& editor = fin_edita::instance();
+    for (const bool italiano : {false, true}) {
+        QTest::mouseClick(palette.bot_setup(italiano ? 3 : 2), Qt::LeftButton);
+        const auto nome = [italiano](const Nome& n) { return QString::fromUtf8(italiano ? n.italiano : n.inglese); };
+        for (int t = 0; t < 6; ++t) {
+            // Chosen twice, the tool shows both its variants.
+            for (int volta = 0; volta < 2; ++volta) {
+                QTest::mouseClick(palette.bot_forma(t), Qt::LeftButton);
+                EXPECT_EQ(editor.txtforma->text(), "0 " + nome(strumenti[t])) << t;
+                const bool seconda = palette.rec_sel->FillColor == giallo;
+                EXPECT_EQ(editor.txttipo->text(), t < 2 ? QString() : nome(seconda ? ellittica : circolare)) << t;
+            }
+        }
+    }
 }
 
 struct Preferenza {

@@ -102,17 +102,9 @@ TEST_F(Create3d, HandBackWithNoDrawingPutsViewToolAndHighlightBack)
     press(palette().bot_3d);
     press(fin_3d::instance().PushButton1);
 
-    for (double v : {Forme::xprec, Forme::yprec, Forme::zprec, Forme::dx, Forme::dy, Forme::dz})
-        EXPECT_EQ(v, 0.0);
+    testsupport::expectFreshDrawing();
     EXPECT_EQ(Geometria::origx, 400);
     EXPECT_EQ(Geometria::origy, 300);
-    EXPECT_EQ(Geometria::zmfct, 1.0);
-    EXPECT_EQ(Forme::qualetool, 0);
-    EXPECT_EQ(Forme::forma, 0);
-    EXPECT_FALSE(Forme::inversioneforma);
-    EXPECT_EQ(palette().rec_sel->pos(), QPoint(1, 40));
-    EXPECT_EQ(palette().rec_sel->FillColor, platform::hsv(0.5, 1, 1));
-    EXPECT_EQ(fin_edita::instance().txtforma->text(), "0 " + Forme::testoforma[0][Globali::lingua]);
     ASSERT_TRUE(Geometria::griglia);
     EXPECT_EQ(Geometria::griglia->width(), 801);
     EXPECT_EQ(principale().backdrop(), Geometria::griglia);

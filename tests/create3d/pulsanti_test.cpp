@@ -327,8 +327,7 @@ TEST_F(Create3d, EditKeepsEditModeWithinTheChain)
     fin_forme& palette = fin_forme::instance();
     storeChain(Forme::polilinea, Forme::poli_q, 5);
     Forme::poli_d = 4;
-    Forme::modifica = true;
-    palette.bot_sel->setValue(true);
+    ASSERT_TRUE(Forme::entra_modifica());
     storeProfile(2);
     fin_3d& w = shown();
     QTest::mouseClick(w.bottone_s_e, Qt::LeftButton);

@@ -188,12 +188,7 @@ TEST_F(Create3d, HandBackWithAnEmptyChainResetsViewAndTool)
     fin_3d& w = shown();
     ASSERT_NE(Geometria::origx, 400);
     w.PushButton1->click();
-    EXPECT_EQ(Geometria::origx, 400);
-    EXPECT_EQ(Geometria::origy, 300);
-    EXPECT_EQ(Geometria::zmfct, 1.0);
-    EXPECT_EQ(Forme::qualetool, 0);
-    EXPECT_EQ(Forme::dx, 0.0);
-    EXPECT_FALSE(Forme::inversioneforma);
+    testsupport::expectFreshDrawing();
 }
 
 TEST_F(Create3d, HandBackWithElementsKeepsTheTool)

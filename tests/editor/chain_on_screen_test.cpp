@@ -68,8 +68,8 @@ TEST_P(ButtonsAfterRebuild, FollowThePositionAndTheMode)
     const AfterRebuild& c = GetParam();
     catena({{0, 0, 0, 50, 0, 0, 1}, {0, 50, 0, 0, 50, 1, 2}, {0, 50, 50, 50, 0, 3, 3}, {6, 100, 50, 0, 50, 6, 4}});
     Forme::poli_d = c.d;
-    Forme::modifica = c.edit;
-    palette().bot_sel->setValue(c.edit);
+    if (c.edit)
+        modoModifica(c.d);
     for (int i = 0; i < 4; ++i)
         edita().bot_scorri(i)->setEnabled(i < 2 ? !c.back : !c.forward);
 

@@ -63,12 +63,13 @@ protected:
             Forme::polilinea.row(i++) = r;
         Forme::poli_q = static_cast<int>(rows.size());
     }
-    // Enters edit mode as the palette leaves it, on element d.
+    // Enters edit mode on element d of the chain, as the model enters it
+    // (the backdrop rebuilt, the palette showing the mode).
     static void modoModifica(int d)
     {
         Forme::poli_d = d;
-        Forme::modifica = true;
-        palette().bot_sel->setValue(true);
+        ASSERT_TRUE(Forme::entra_modifica());
+        ASSERT_EQ(Forme::poli_d, d);
     }
 
     static QPoint posizione(const QWidget* w) { return w->pos(); }

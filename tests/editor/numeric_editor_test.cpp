@@ -359,9 +359,9 @@ TEST_F(NumericEditor, NavigationStepsAndEnablesTheButtons)
     };
     catena({{0, 0, 0, 10, 0, 0, 0}, {3, 10, 0, 10, 10, 0, 0}, {0, 20, 10, 0, 7, 0, 0}});
     for (const StepCase& s : steps) {
-        Forme::modifica = s.edit;
-        palette().bot_sel->setValue(s.edit);
         Forme::poli_d = s.from;
+        if (s.edit && !Forme::modifica)
+            modoModifica(s.from); // the steps in add mode come first
         edita().aggiorna_bottoni();
         premi(edita().bot_scorri(s.button));
         EXPECT_EQ(Forme::poli_d, s.to) << s.edit << " from " << s.from << " button " << s.button;

@@ -228,8 +228,6 @@ TEST_F(Palette, DeletingTheOnlyElementReturnsToAddModeWithOneBeep)
 {
     catena({{0, 0, 0, 10, 0, 0, 0}});
     modoModifica(0);
-    palette().setButtonIcon(palette().bot_sel, "edita1s");
-    principale().prepointer->setColors(QColor(0, 0, 255), QColor(0, 0, 255));
 
     premi(palette().bot_can);
 
@@ -328,19 +326,7 @@ TEST_P(Clear, AsksAboutUnsavedChangesThenEmptiesTheDrawing)
     EXPECT_EQ(Forme::poli_q, 0);
     EXPECT_EQ(Forme::poli_d, 0);
     EXPECT_EQ(Forme::polilinea.ubound(), 0);
-    EXPECT_EQ(Forme::xprec, 0.0);
-    EXPECT_EQ(Forme::dx, 0.0);
-    EXPECT_EQ(Geometria::origx, 400);
-    EXPECT_EQ(Geometria::origy, 300);
-    EXPECT_EQ(Geometria::zmfct, 1.0);
-    // Tool 0, first variant, cyan highlight on it, labels written.
-    EXPECT_EQ(Forme::qualetool, 0);
-    EXPECT_EQ(Forme::forma, 0);
-    EXPECT_FALSE(Forme::inversioneforma);
-    EXPECT_EQ(palette().rec_sel->pos(), QPoint(1, 40));
-    EXPECT_EQ(palette().rec_sel->FillColor, kCiano);
-    EXPECT_EQ(edita().txtforma->text(), "0 Line");
-    EXPECT_EQ(edita().txttipo->text(), "");
+    testsupport::expectFreshDrawing();
     EXPECT_TRUE(Globali::fileattuale.isEmpty());
     EXPECT_FALSE(Globali::filemodificato);
     EXPECT_FALSE(Geometria::calc_zoom);

@@ -164,7 +164,6 @@ TEST(EditorLayout, NavigationButtonsFollowThePosition)
     };
     for (const Case& c : cases) {
         Forme::modifica = c.edit;
-        fin_forme::instance().bot_sel->setValue(c.edit);
         Forme::poli_q = c.q;
         Forme::poli_d = c.d;
         fin_edita& e = fin_edita::instance();

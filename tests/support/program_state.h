@@ -11,4 +11,14 @@ namespace testsupport {
 
 void resetProgramState();
 
+// Checks a drawing started afresh (File > New, the palette's clear, the
+// hand-back of "Create 3D" with no drawing) as the user sees it: tool 0 in
+// its first variant, with the palette's highlight on it in that variant's
+// colour and the numeric editor naming it, no kind, and deltas of 0; the
+// start view, whose origin mark the backdrop shows in the middle of the
+// drawing area, with both markers on it. And the model's values behind
+// that: the tool, the kind and the variant, the current element at the
+// origin with no extent, the view's origin and zoom.
+void expectFreshDrawing();
+
 } // namespace testsupport
