@@ -7,9 +7,7 @@
 #include "memoria.h"
 #include "programma.h"
 
-#include "create3d/fin_3d.h"
 #include "gdl/esportazione.h"
-#include "model/forme.h"
 #include "platform/conversions.h"
 
 #include <charconv>
@@ -48,36 +46,22 @@ void makeProfile()
     ex::percorso.row(3) = ElementRow{toro, 1500, 1500, -500, 0, 100, 0};
 }
 
-// The settings and the window's controls as the window's refill leaves them.
-void setUp()
-{
-    makeProfile();
-    ex::Dati3d& s = ex::daticreatred;
-    s[0] = s[1] = kResolution;
-    s[2] = s[4] = 1;
-    s[3] = s[5] = 100;
-    s[6] = 2;
-    s[7] = s[8] = s[9] = 1;
-    s[10] = 360;
-    fin_3d& w = fin_3d::instance();
-    w.StaticTesto(0)->setText(platform::Str(s[0]));
-    w.StaticTesto(1)->setText(platform::Str(s[1]));
-    for (int i = 0; i < 4; ++i) {
-        w.efdati3d(i)->setTextFromProgram(platform::Str(s[i + 2]));
-        w.CheckB(i)->setValue(s[i + 6] == 2.0);
-    }
-    w.efdatialfa3d(10)->setTextFromProgram(platform::Str(s[10]));
-}
+void setUp() { makeProfile(); }
 
+// The last text generated.
+std::string g_testo;
+
+// Resolution 128 for both chains, unit scales, the option Solid alone, a
+// full turn, no rotation, angle or offset.
 void generate(int solid)
 {
-    ex::profopath = solid;
-    ex::esportastringa.clear();
-    ex::Generatore g(ex::esportastringa, ex::daticreatred, solid);
-    if (solid == 0)
-        ex::testocrea_tube_gdl(g, ex::catena_sagoma(), ex::catena_percorso());
-    else
-        ex::testocrea_revolve_gdl(g, ex::catena_sagoma());
+    ex::Impostazioni3d s;
+    s.risoluzioneProfilo = s.risoluzionePercorso = kResolution;
+    s.scalaProfilo = s.scalaPercorso = 1.0;
+    s.opzioni = {true, false, false, false};
+    s.angoloRivoluzione = 360;
+    s.volume = static_cast<ex::Volume>(solid);
+    g_testo = ex::creazione(s, ex::catena_sagoma(), ex::catena_percorso(), nullptr).testo;
 }
 
 // The coordinates of a revolution's text: the first two numbers of every
@@ -113,12 +97,12 @@ void generator(benchmark::State& state, int solid)
     std::size_t points = 0;
     for (auto _ : state) {
         generate(solid);
-        benchmark::DoNotOptimize(ex::esportastringa.data());
+        benchmark::DoNotOptimize(g_testo.data());
     }
-    for (char c : ex::esportastringa)
+    for (char c : g_testo)
         points += c == '\r';
     state.counters["points"] = static_cast<double>(points);
-    state.counters["text_MB"] = static_cast<double>(ex::esportastringa.size()) / 1e6;
+    state.counters["text_MB"] = static_cast<double>(g_testo.size()) / 1e6;
 }
 
 void BM_Revolve(benchmark::State& state) { generator(state, 1); }
@@ -129,7 +113,7 @@ void BM_Tube(benchmark::State& state) { generator(state, 0); }
 void BM_FormatDoubles(benchmark::State& state)
 {
     generate(1);
-    const std::vector<double> values = coordinatesOf(ex::esportastringa);
+    const std::vector<double> values = coordinatesOf(g_testo);
     std::string out;
     for (auto _ : state) {
         out.clear();
@@ -148,11 +132,11 @@ void BM_FormatDoubles(benchmark::State& state)
 void peakMemory(benchmark::State& state, int solid)
 {
     for (auto _ : state) {
-        std::string().swap(ex::esportastringa);
+        std::string().swap(g_testo);
         const long baseline = bench::inizioPicco();
         generate(solid);
         const long above = bench::piccoSopra(baseline);
-        const double textKb = static_cast<double>(ex::esportastringa.size()) / 1024.0;
+        const double textKb = static_cast<double>(g_testo.size()) / 1024.0;
         state.counters["text_MB"] = textKb * 1024.0 / 1e6;
         state.counters["peak_above_baseline_MB"] = static_cast<double>(above) * 1024.0 / 1e6;
         state.counters["peak_per_text"] = static_cast<double>(above) / textKb;

@@ -5,7 +5,6 @@
 #include "app/info.h"
 #include "app/tendine.h"
 #include "create3d/fin_3d.h"
-#include "create3d/finestra3d_fin3d.h"
 #include "editor/fin_edita.h"
 #include "editor/fin_forme.h"
 #include "editor/fin_principale.h"
@@ -94,7 +93,6 @@ void startUp(const QStringList& documents)
 {
     FileTypes::Initialize();
     SchermoEditor::registra();
-    Fin3dFinestra::registra();
     Tendine& bar = Tendine::instance();
     platform::setMenuEnableHandler([] { Event_EnableMenuItems(); });
     if (qApp) {

@@ -17,6 +17,11 @@
 #include "platform/controls.h"
 #include "platform/window.h"
 
+namespace esportazione {
+struct Impostazioni3d;
+struct TestoGdl;
+} // namespace esportazione
+
 class fin_3d : public platform::SingleWindow<fin_3d> {
 public:
     fin_3d();
@@ -116,6 +121,15 @@ public:
     void contr_scala();
     void contr_angoli();
     void arcorivo(int angle);
+
+    // The settings the generator writes with: the window first takes the
+    // read-outs and the revolution angle into the slots, checks its scale
+    // and angle fields and refills every control, then gives what they hold.
+    esportazione::Impostazioni3d impostazioni();
+    // The text "Save.." and "Copy" hand on, generated from the settings and
+    // the stored chains with the progress bar moving. A revolution leaves
+    // the stored profile as sagoma_dopo_rivoluzione makes it.
+    esportazione::TestoGdl testoGdl();
 
     // The pictogram's two wedges as last drawn into Canvas3 (for inspection).
     const QImage& pittogramma() const { return Canvas3->backdrop(); }

@@ -206,16 +206,21 @@ void fin_3d::PushButton1_Action() { ritorna(); }
 
 namespace {
 
-// Runs a command that makes the whole GDL text. A text that outgrows the
-// memory there is ends the command, not the program: what was made of it
-// is let go, the progress bar falls back, and the failure beeps. The
-// writers leave the stored chains as they found them.
-void conTesto(fin_3d& w, const std::function<void()>& comando)
+// Runs a command with the whole GDL text. A text that would hold a number
+// that overflowed beeps instead: it is neither saved nor copied. A text that
+// outgrows the memory there is ends the command, not the program: what was
+// made of it is let go, the progress bar falls back, and the failure beeps.
+// The stored chains stay as they were.
+void conTesto(fin_3d& w, const std::function<void(const std::string&)>& comando)
 {
     try {
-        comando();
+        const esportazione::TestoGdl t = w.testoGdl();
+        if (!t.finito) {
+            platform::Beep();
+            return;
+        }
+        comando(t.testo);
     } catch (const std::bad_alloc&) {
-        std::string().swap(esportazione::esportastringa);
         w.ProgressBar1->setValue(0);
         platform::Beep();
     }
@@ -225,8 +230,7 @@ void conTesto(fin_3d& w, const std::function<void()>& comando)
 
 // The text goes to a temporary file that then replaces the chosen one, so an
 // existing file is lost only once the new text is safely written. A text
-// that cannot be written beeps and says why in a message box; one that
-// would hold a number that overflowed beeps: nothing is written then.
+// that cannot be written beeps and says why in a message box.
 void fin_3d::PushButton2_Action()
 {
     const QString path = platform::showSaveDialog(this, FileTypes::pText, QStringLiteral("testogdl"),
@@ -234,32 +238,18 @@ void fin_3d::PushButton2_Action()
     if (path.isEmpty())
         return;
     g_cartellaTestoGdl = QFileInfo(path).absolutePath();
-    conTesto(*this, [&] {
-        esportazione::creazione();
-        if (!esportazione::testo_finito()) {
-            platform::Beep();
-            return;
-        }
+    conTesto(*this, [&](const std::string& testo) {
         // The text, then the line end that writing it as one line adds; the
         // text goes out as it stands, without a copy.
         platform::AtomicFile file(path);
-        if (!(file.write(esportazione::esportastringa) && file.write("\n") && file.commit())) {
+        if (!(file.write(testo) && file.write("\n") && file.commit())) {
             platform::Beep();
             platform::showFileFailure(this, lingue::erroreSalvataggio(path, file.error()));
         }
     });
 }
 
-// A text that would hold a number that overflowed beeps and leaves the
-// clipboard as it was.
 void fin_3d::PushButton3_Action()
 {
-    conTesto(*this, [] {
-        esportazione::creazione();
-        if (!esportazione::testo_finito()) {
-            platform::Beep();
-            return;
-        }
-        platform::setClipboardText(QString::fromStdString(esportazione::esportastringa));
-    });
+    conTesto(*this, [](const std::string& testo) { platform::setClipboardText(QString::fromStdString(testo)); });
 }

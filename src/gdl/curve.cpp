@@ -4,7 +4,6 @@
 // never written, the previous point stands for it. The end point is always
 // the given (x2, y2), and the heights run evenly from z1 to z2.
 #include "gdl/esportazione.h"
-#include "gdl/scrittura.h"
 #include "model/geometria.h"
 #include "platform/conversions.h"
 
@@ -44,7 +43,7 @@ void Generatore::puntoInterno(double px, double py, double x2, double y2, double
         py = y2;
     }
     taggiungi_punto(px, py, z, 1);
-    scrittura::cedi();
+    cedi();
 }
 
 void Generatore::tcrea_arco_180(double x1, double y1, double x2, double y2, double z1, double z2, int dir, int stato)

@@ -1,11 +1,11 @@
 #pragma once
 // Everything 3-D creation works on: the stored profile and path, the 21
-// creation settings, the chosen solid and the generated text; and the
-// generator, which writes the statement from the chains and settings it is
-// given.
+// creation settings and the chosen solid; and the generator, which writes
+// the statement from the chains and settings it is given.
+#include "gdl/impostazioni3d.h"
+#include "gdl/progresso.h"
 #include "model/element.h"
 
-#include <array>
 #include <cstddef>
 #include <string>
 
@@ -22,44 +22,54 @@ extern int perc_grx, perc_gry;
 Catena catena_sagoma();
 Catena catena_percorso();
 
-// The creation settings, slots 0..20.
-inline constexpr int kDatiCount = 21;
-using Dati3d = std::array<double, kDatiCount>;
+// The creation settings as the document keeps them.
 extern Dati3d daticreatred;
 
-// 0 extrusion along the path (TUBE), 1 revolution (REVOLVE).
+// The solid the "Create 3D" window has chosen: 0 extrusion along the path
+// (TUBE), 1 revolution (REVOLVE).
 extern int profopath;
 
-// The generated statement text (plain ASCII, lines ended by a carriage return).
-extern std::string esportastringa;
+// A generated statement (plain ASCII, lines ended by a carriage return), and
+// whether every number in it is finite, so that it says what the data say.
+// A text that is not is neither saved nor copied.
+struct TestoGdl {
+    std::string testo;
+    bool finito = true;
+};
 
-// --- The generator's single entry: takes the last values from the "Create 3D"
-// window, has it check and refill its controls, and writes the statement of
-// the chosen solid from the stored chains and the settings into
-// esportastringa.
-void creazione();
-// True when every number of the text creazione made last is finite, so that
-// the text says what the data say. A text that is not is neither saved nor
-// copied.
-bool testo_finito();
+// --- The generator's single entry: the statement of the solid the settings
+// choose, written from the profile and, for an extrusion, the path. It
+// reads nothing but its arguments and changes none of them; progresso, when
+// given, hears how far it has come. A text that outgrows the memory there
+// is throws std::bad_alloc.
+TestoGdl creazione(const Impostazioni3d& impostazioni, const Catena& sagoma, const Catena& percorso,
+                   Progresso* progresso);
+
+// What a revolution leaves on the stored profile, for whoever had one
+// written to apply after it: the rows as the writer's reflection and its
+// reverse give them back, every kind without a mirror pair of its own (kind
+// 6, or no kind) a line (kind 0), and every start from row 1 on re-chained
+// from the row before. Deltas, heights and row 0's start stay.
+void sagoma_dopo_rivoluzione();
 
 // The arc resolution the generator works with is kept within 1 and this.
 inline constexpr int kMaxRisoluzione = 1024;
 
 // One generation: the text it appends to, the settings and the solid it
-// writes, and its working values. Each run of a statement writer has its
-// own; nothing of it outlives the run but the text.
+// writes, where it reports its progress, and its working values. Each run
+// of a statement writer has its own; nothing of it outlives the run but
+// the text.
 class Generatore {
 public:
-    Generatore(std::string& testo, const Dati3d& dati, int profopath) : testo(testo), dati(dati), profopath(profopath)
+    Generatore(std::string& testo, const Impostazioni3d& impostazioni, Progresso* progresso = nullptr)
+        : testo(testo), imp(impostazioni), m_progresso(progresso)
     {}
 
     std::string& testo;
-    const Dati3d& dati;
-    const int profopath;
+    const Impostazioni3d& imp;
 
     // The arc resolution of the chain being written (segments per quarter
-    // circle), as its settings slot gives it.
+    // circle), as the settings give it.
     int risoluzione = 8;
     // 0 profile points, 1 path points.
     int qualetestocontrol = 0;
@@ -88,6 +98,18 @@ public:
     void taggiungi_punto(double x, double y, double z, int stato);
     // risoluzione kept within 1 and kMaxRisoluzione.
     int risoluzione_generatore() const;
+    // Tells the progress sink, when there is one.
+    void avanza(int valore, bool subito)
+    {
+        if (m_progresso)
+            m_progresso->progresso(valore, subito);
+    }
+    // The platform's yield, where the writers give the event loop its turn:
+    // after every inner point of a curve and after every element. The
+    // platform lets events through at most every few tens of milliseconds,
+    // and reading its clock costs more than writing a point, so only every
+    // 64th call asks.
+    void cedi();
 
     // Curve points, in metres; the end point is always (x2, y2).
     void tcrea_arco_180(double x1, double y1, double x2, double y2, double z1, double z2, int dir, int stato);
@@ -99,23 +121,19 @@ public:
 private:
     void puntoInterno(double px, double py, double x2, double y2, double z);
 
+    Progresso* m_progresso;
     // Every point handed to taggiungi_punto, so that an element's count is
     // the number of points its routine really handed over.
     int m_consegnati = 0;
+    unsigned m_passi = 0;
 };
 
 // --- Statement writers, appending to the generator's text. The extrusion
 // sweeps the profile along the path; the revolution turns the profile,
-// whose rows it reflects while it writes and gives back afterwards (its
-// starts re-chained, kinds without a mirror as lines).
+// which it reflects (in a copy of its own) about the 45-degree line through
+// its first start point.
 void testocrea_tube_gdl(Generatore& g, const Catena& sagoma, const Catena& percorso);
 void testocrea_revolve_gdl(Generatore& g, const Catena& sagoma);
-// Turns the stored profile by a quarter turn about its first start point
-// (verso 1 counter-clockwise, -1 clockwise), re-chaining the starts.
-void s_ruota(int verso);
-// Mirrors the stored profile's deltas by sx and sy and every kind by the
-// mirror kind map, re-chaining the starts.
-void s_specchia(int sx, int sy);
 
 // --- Point status and path directions, in whole degrees.
 // 1 when profile element i+1 leaves the joint in the direction element i

@@ -2,6 +2,7 @@
 // routine that writes its points.
 #include "gdl/esportazione.h"
 #include "gdl/testo.h"
+#include "platform/yield.h"
 
 #include <algorithm>
 
@@ -9,30 +10,37 @@ namespace esportazione {
 
 int Generatore::risoluzione_generatore() const { return std::clamp(risoluzione, 1, kMaxRisoluzione); }
 
+void Generatore::cedi()
+{
+    if (++m_passi % 64 == 0)
+        platform::yieldToEventLoop();
+}
+
 void Generatore::taggiungi_punto(double x, double y, double z, int stato)
 {
     using testo::Riga;
     ++m_consegnati;
     nonsaltaultimo = true;
-    if (dati[9] == 2.0) // "Virtual edges": no smooth joints
+    if (imp.opzioni.spigoliVirtuali) // no smooth joints
         stato = 0;
     // A revolution leaves out a point on the axis origin, except its first
     // point and unless the profile is shifted off the axis.
-    if (!masaltaprimo && profopath == 1 && x == 0.0 && y == 0.0)
+    const bool rivoluzione = imp.volume == Volume::rivoluzione;
+    if (!masaltaprimo && rivoluzione && x == 0.0 && y == 0.0)
         nonsaltaultimo = false;
-    if (profopath == 1 && dati[16] > 0.0)
+    if (rivoluzione && imp.spostamentoX > 0.0)
         nonsaltaultimo = true;
 
     if (qualetestocontrol == 0) {
         // The offsets are in millimetres and not scaled. The revolution's
         // profile is reflected, so its offsets are exchanged too.
         double xs, ys;
-        if (profopath == 0) {
-            xs = x + dati[16] / 1000.0;
-            ys = y + dati[17] / 1000.0;
+        if (imp.volume == Volume::estrusione) {
+            xs = x + imp.spostamentoX / 1000.0;
+            ys = y + imp.spostamentoY / 1000.0;
         } else {
-            xs = x + dati[17] / 1000.0;
-            ys = y + dati[16] / 1000.0;
+            xs = x + imp.spostamentoY / 1000.0;
+            ys = y + imp.spostamentoX / 1000.0;
         }
         if (!nonsaltaultimo) {
             ++punti_saltati;

@@ -1,9 +1,7 @@
 // The revolution: one REVOLVE statement turning a profile about the axis.
-// The profile is reflected about the 45-degree line through its first start
-// point while it is written (its x and y deltas exchanged), and given back
-// afterwards.
+// The profile is written reflected about the 45-degree line through its
+// first start point (its x and y deltas exchanged), from a copy of its own.
 #include "gdl/esportazione.h"
-#include "gdl/finestra3d.h"
 #include "gdl/scrittura.h"
 #include "gdl/testo.h"
 #include "platform/conversions.h"
@@ -12,14 +10,14 @@ namespace esportazione {
 
 namespace {
 
-int maschera()
+int maschera(const Opzioni& o)
 {
     int mask = 48;
-    if (finestra::opzione(0)) // Solid
+    if (o.solido)
         mask += 15;
-    if (finestra::opzione(1)) // Structured
+    if (o.strutturato)
         mask += 64;
-    if (finestra::opzione(2)) // Closed
+    if (o.chiuso)
         mask -= 48;
     return mask;
 }
@@ -32,39 +30,36 @@ std::string testa(Generatore& g, std::size_t n)
     t += "REVOLVE ";
     testo::appendInt(t, static_cast<int>(n));
     t += ", ";
-    testo::appendInt(t, platform::CInt(g.dati[10]));
+    testo::appendInt(t, g.imp.angoloRivoluzione);
     t += ", ";
-    testo::appendInt(t, maschera());
+    testo::appendInt(t, maschera(g.imp.opzioni));
     return t;
 }
 
 } // namespace
 
-void s_ruota(int verso) { ruotaCatena(sagoma, catena_sagoma().conta(), verso); }
-
-void s_specchia(int sx, int sy) { specchiaCatena(sagoma, catena_sagoma().conta(), sx, sy); }
-
-namespace {
-
-void scriviRivoluzione(Generatore& g, const Catena& sagoma)
+void testocrea_revolve_gdl(Generatore& g, const Catena& profilo)
 {
     using namespace scrittura;
-    const int nsag = sagoma.conta();
+    const int nsag = profilo.conta();
 
-    // Together: every element's (dx, dy) becomes (dy, dx), and each kind its mirror.
-    ruotaCatena(sagoma.righe, nsag, 1);
-    finestra::progresso(10, false);
-    specchiaCatena(sagoma.righe, nsag, -1, 1);
-    finestra::progresso(20, false);
+    // Together: every element's (dx, dy) becomes (dy, dx), and each kind its
+    // mirror.
+    ElementTable riflesso = profilo.righe;
+    ruotaCatena(riflesso, nsag, 1);
+    g.avanza(10, false);
+    specchiaCatena(riflesso, nsag, -1, 1);
+    g.avanza(20, false);
+    const Catena sagoma{riflesso, nsag};
 
     // The count when no point is left out, on the mirrored kinds.
-    g.risoluzione = platform::CInt(g.dati[0]);
+    g.risoluzione = g.imp.risoluzioneProfilo;
     const std::size_t puntiMax = puntiMassimi(sagoma, g.risoluzione_generatore());
     preparaTesto(g, testa(g, puntiMax), puntiMax * kBytePuntoSagoma);
 
     g.masaltaprimo = true;
     g.qualetestocontrol = 0;
-    const double s = finestra::scalaProfilo();
+    const double s = g.imp.scalaProfilo;
     azzeraElemento(g);
     g.punti_saltati = 0;
     // The origin point comes first and is never left out.
@@ -73,39 +68,40 @@ void scriviRivoluzione(Generatore& g, const Catena& sagoma)
     if (nsag > 0) {
         g.masaltaprimo = false;
         for (int i = 0; i < nsag; ++i) {
-            const ElementRow& row = sagoma.righe.row(i);
+            const ElementRow& row = riflesso.row(i);
             caricaScalato(g, row, s, false);
-            const int stato = i < nsag - 1 ? calcola_stato(sagoma.righe, i) : 0;
+            const int stato = i < nsag - 1 ? calcola_stato(riflesso, i) : 0;
             n += g.testocrea_cosa(platform::CInt(row[kKind]), stato);
-            finestra::progresso(nsag > 1 ? platform::CInt(static_cast<double>(i) / (nsag - 1) * 50 + 25) : 25, false);
-            scrittura::cedi();
+            g.avanza(nsag > 1 ? platform::CInt(static_cast<double>(i) / (nsag - 1) * 50 + 25) : 25, false);
+            g.cedi();
         }
     }
     // The count is that of the lines written: every point left out is off it.
     n -= g.punti_saltati;
 
-    ruotaCatena(sagoma.righe, nsag, -1);
-    finestra::progresso(90, false);
-    specchiaCatena(sagoma.righe, nsag, 1, -1);
-    finestra::progresso(100, false);
+    // The bar's last two steps, before the head goes in place.
+    g.avanza(90, false);
+    g.avanza(100, false);
 
     chiudiTesto(g, testa(g, static_cast<std::size_t>(n)));
-    finestra::progresso(0, false);
+    g.avanza(0, false);
 }
 
-} // namespace
-
-void testocrea_revolve_gdl(Generatore& g, const Catena& sagoma)
+void sagoma_dopo_rivoluzione()
 {
-    // The writer turns and mirrors the profile while it writes and turns it
-    // back at the end. A writer that fails on the way (the text outgrew the
-    // memory there is) gives back the rows as they were before.
-    ElementTable prima = sagoma.righe;
-    try {
-        scriviRivoluzione(g, sagoma);
-    } catch (...) {
-        sagoma.righe = std::move(prima);
-        throw;
+    // The reflection and its reverse mirror every kind twice, which gives
+    // each kind back but those that mirror to a line, and give every delta
+    // back exactly (they only exchange and negate); each pass re-chains the
+    // starts.
+    const int n = catena_sagoma().conta();
+    for (int i = 0; i < n; ++i) {
+        ElementRow& r = sagoma.row(i);
+        r[kKind] = mirrorKind(mirrorKind(r[kKind]));
+        if (i > 0) {
+            const ElementRow& prima = sagoma.row(i - 1);
+            r[kX0] = prima[kX0] + prima[kDX];
+            r[kY0] = prima[kY0] + prima[kDY];
+        }
     }
 }
 

@@ -1,7 +1,6 @@
 #include "gdl/scrittura.h"
 #include "gdl/testo.h"
 #include "platform/conversions.h"
-#include "platform/yield.h"
 
 namespace esportazione::scrittura {
 
@@ -69,21 +68,14 @@ void caricaScalato(Generatore& g, const ElementRow& r, double s, bool conAltezze
 void aggiungiRotazioni(Generatore& g, std::string& testa, const char* yPrefisso)
 {
     testa += "ROTX ";
-    testo::appendNum(testa, g.dati[11], g.nonFinito);
+    testo::appendNum(testa, g.imp.rotazioneX, g.nonFinito);
     testa += testo::kCR;
     testa += yPrefisso;
-    testo::appendNum(testa, g.dati[12], g.nonFinito);
+    testo::appendNum(testa, g.imp.rotazioneY, g.nonFinito);
     testa += testo::kCR;
     testa += "ROTZ ";
-    testo::appendNum(testa, g.dati[13], g.nonFinito);
+    testo::appendNum(testa, g.imp.rotazioneZ, g.nonFinito);
     testa += testo::kCR;
-}
-
-void cedi()
-{
-    static unsigned passi = 0;
-    if (++passi % 64 == 0)
-        platform::yieldToEventLoop();
 }
 
 } // namespace esportazione::scrittura

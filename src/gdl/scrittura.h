@@ -32,10 +32,4 @@ void caricaScalato(Generatore& g, const ElementRow& r, double s, bool conAltezze
 // The three rotation lines; the y line starts with yPrefisso.
 void aggiungiRotazioni(Generatore& g, std::string& testa, const char* yPrefisso);
 
-// The platform's yield, where the writers give the event loop its turn:
-// after every inner point of a curve and after every element. The platform
-// lets events through at most every few tens of milliseconds, and reading
-// its clock costs more than writing a point, so only every 64th call asks.
-void cedi();
-
 } // namespace esportazione::scrittura

@@ -1,7 +1,6 @@
 // The extrusion: one TUBE statement sweeping a profile along a path, with
 // the rotations before it and DEL TOP after it.
 #include "gdl/esportazione.h"
-#include "gdl/finestra3d.h"
 #include "gdl/scrittura.h"
 #include "gdl/testo.h"
 #include "platform/conversions.h"
@@ -30,9 +29,9 @@ void aggiungiDirezioneIniziale(Generatore& g, int sa)
     out += ',';
     out += kCR;
     out += "   ";
-    aggiungiFunzione(g, out, "COS", sa, g.dati[14]);
+    aggiungiFunzione(g, out, "COS", sa, g.imp.angoloInizio);
     out += ",  ";
-    aggiungiFunzione(g, out, "SIN", sa, g.dati[14]);
+    aggiungiFunzione(g, out, "SIN", sa, g.imp.angoloInizio);
     out += ",  0, 0";
 }
 
@@ -45,24 +44,24 @@ void aggiungiDirezioneFinale(Generatore& g, int ea)
     out += "   ";
     appendNum(out, g.lastx, g.nonFinito);
     out += '+';
-    aggiungiFunzione(g, out, "COS", ea, g.dati[15]);
+    aggiungiFunzione(g, out, "COS", ea, g.imp.angoloFine);
     out += ", ";
     appendNum(out, g.lasty, g.nonFinito);
     out += '+';
-    aggiungiFunzione(g, out, "SIN", ea, g.dati[15]);
+    aggiungiFunzione(g, out, "SIN", ea, g.imp.angoloFine);
     out += ", ";
     appendNum(out, g.lastz, g.nonFinito);
     out += ", 0";
 }
 
-int maschera()
+int maschera(const Opzioni& o)
 {
     int mask = 48;
-    if (finestra::opzione(0)) // Solid
+    if (o.solido)
         mask += 3;
-    if (finestra::opzione(1)) // Structured
+    if (o.strutturato)
         mask += 64;
-    if (finestra::opzione(2)) // Closed
+    if (o.chiuso)
         mask -= 48;
     return mask;
 }
@@ -77,7 +76,7 @@ std::string testa(Generatore& g, std::size_t np, std::size_t nq)
     t += ", ";
     testo::appendInt(t, static_cast<int>(nq));
     t += ", ";
-    testo::appendInt(t, maschera());
+    testo::appendInt(t, maschera(g.imp.opzioni));
     return t;
 }
 
@@ -92,9 +91,9 @@ void testocrea_tube_gdl(Generatore& g, const Catena& sagoma, const Catena& perco
         // The counts when every element writes its full number of points:
         // an extrusion leaves no point out, only a flat quarter ellipse
         // writes fewer.
-        g.risoluzione = platform::CInt(g.dati[0]);
+        g.risoluzione = g.imp.risoluzioneProfilo;
         const std::size_t puntiSagoma = puntiMassimi(sagoma, g.risoluzione_generatore());
-        g.risoluzione = platform::CInt(g.dati[1]);
+        g.risoluzione = g.imp.risoluzionePercorso;
         const std::size_t puntiPercorso = puntiMassimi(percorso, g.risoluzione_generatore()) + (nper > 0 ? 2 : 1);
         preparaTesto(g, testa(g, puntiSagoma, puntiPercorso),
                      puntiSagoma * kBytePuntoSagoma + puntiPercorso * kBytePuntoPercorso);
@@ -102,8 +101,8 @@ void testocrea_tube_gdl(Generatore& g, const Catena& sagoma, const Catena& perco
 
     // The profile: the origin point, then every element's points.
     g.qualetestocontrol = 0;
-    const double s = finestra::scalaProfilo();
-    g.risoluzione = platform::CInt(g.dati[0]);
+    const double s = g.imp.scalaProfilo;
+    g.risoluzione = g.imp.risoluzioneProfilo;
     azzeraElemento(g);
     g.testocrea_cosa(0, 0);
     int np = 1;
@@ -112,15 +111,15 @@ void testocrea_tube_gdl(Generatore& g, const Catena& sagoma, const Catena& perco
         caricaScalato(g, row, s, false);
         const int stato = i < nsag - 1 ? calcola_stato(sagoma.righe, i) : 0;
         np += g.testocrea_cosa(platform::CInt(row[kKind]), stato);
-        finestra::progresso(nsag > 1 ? platform::CInt(static_cast<double>(i) / (nsag - 1) * 50) : 0, false);
-        scrittura::cedi();
+        g.avanza(nsag > 1 ? platform::CInt(static_cast<double>(i) / (nsag - 1) * 50) : 0, false);
+        g.cedi();
     }
 
     // The path: a direction point before its origin, its points, and a
     // direction point after its last point.
     g.qualetestocontrol = 1;
-    const double t = finestra::scalaPercorso();
-    g.risoluzione = platform::CInt(g.dati[1]);
+    const double t = g.imp.scalaPercorso;
+    g.risoluzione = g.imp.risoluzionePercorso;
     aggiungiDirezioneIniziale(g, angolo_iniziale_percorso(percorso));
     azzeraElemento(g);
     g.testocrea_cosa(0, 0);
@@ -129,8 +128,8 @@ void testocrea_tube_gdl(Generatore& g, const Catena& sagoma, const Catena& perco
         const ElementRow& row = percorso.righe.row(j);
         caricaScalato(g, row, t, true);
         nq += g.testocrea_cosa(platform::CInt(row[kKind]), 0);
-        finestra::progresso(nper > 1 ? platform::CInt(static_cast<double>(j) / (nper - 1) * 50 + 50) : 50, true);
-        scrittura::cedi();
+        g.avanza(nper > 1 ? platform::CInt(static_cast<double>(j) / (nper - 1) * 50 + 50) : 50, true);
+        g.cedi();
     }
     if (nper > 0) {
         aggiungiDirezioneFinale(g, angolo_finale_percorso(percorso));
@@ -138,7 +137,7 @@ void testocrea_tube_gdl(Generatore& g, const Catena& sagoma, const Catena& perco
     }
 
     chiudiTesto(g, testa(g, static_cast<std::size_t>(np), static_cast<std::size_t>(nq)));
-    finestra::progresso(0, false);
+    g.avanza(0, false);
 }
 
 } // namespace esportazione

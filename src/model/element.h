@@ -69,11 +69,11 @@ private:
     std::vector<ElementRow> m_rows;
 };
 
-// A chain as one value: a table and its count, rows 0..q-1 of it. The table
-// may hold rows past the count (the spare row), or fewer than a count read
-// from elsewhere says.
+// A chain as one value, to be read: a table and its count, rows 0..q-1 of
+// it. The table may hold rows past the count (the spare row), or fewer than
+// a count read from elsewhere says.
 struct Catena {
-    ElementTable& righe;
+    const ElementTable& righe;
     int q;
     // The rows a walk over the chain takes: the count kept within the table.
     int conta() const { return std::clamp(q, 0, righe.rowCount()); }

@@ -24,7 +24,6 @@ TEST_F(AppTest, NewEmptiesTheDocumentAndSetsTheCreationDefaults)
     esportazione::profopath = 1;
     esportazione::sago_grx = 2, esportazione::sago_gry = 3, esportazione::perc_grx = 4, esportazione::perc_gry = 5;
     Forme::xgr = 11, Forme::ygr = 13;
-    esportazione::esportastringa = "TUBE";
     Globali::fileattuale = percorso(QStringLiteral("vecchio.mdn"));
 
     {
@@ -69,7 +68,6 @@ TEST_F(AppTest, NewEmptiesTheDocumentAndSetsTheCreationDefaults)
     EXPECT_EQ(Forme::xgr, 11);
     EXPECT_EQ(Forme::ygr, 13);
     EXPECT_EQ(Globali::lingua, 1);
-    EXPECT_EQ(esportazione::esportastringa, "TUBE");
 
     // A second New changes nothing further.
     const Stato after = stato();

@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QWindow>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -272,6 +273,13 @@ rlim_t addressSpace()
     return static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
 }
 
+// The bytes the process's allocations hold now.
+std::size_t heapInUse()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
 // Run in a child: a profile whose text needs far more memory than the
 // address space leaves; exits 0 when everything held.
 [[noreturn]] void revolutionOutOfMemory()
@@ -287,6 +295,7 @@ rlim_t addressSpace()
     const ElementTable stored = esportazione::sagoma;
     platform::setClipboardText("kept");
 
+    const std::size_t heldBefore = heapInUse();
     const rlimit limit{addressSpace() + (256u << 20), RLIM_INFINITY};
     setrlimit(RLIMIT_AS, &limit);
     QTest::mouseClick(w.PushButton3, Qt::LeftButton);
@@ -302,7 +311,7 @@ rlim_t addressSpace()
     check(esportazione::sagoma.rows() == stored.rows() && esportazione::sago_q == n, "the profile given back");
     check(platform::beepCount() == 1, "one beep");
     check(platform::clipboardText() == "kept", "the clipboard unchanged");
-    check(esportazione::esportastringa.empty(), "the text let go");
+    check(heapInUse() < heldBefore + (1u << 20), "the text and the copy of the profile let go");
     check(w.ProgressBar1->value() == 0, "the progress bar back at 0");
     // The program goes on: a smaller profile is written.
     esportazione::sago_q = 2;

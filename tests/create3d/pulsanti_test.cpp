@@ -360,24 +360,57 @@ TEST_F(Create3d, SaveWritesTheTextOverTheChosenFile)
 
     QTest::mouseClick(w.PushButton2, Qt::LeftButton);
     EXPECT_EQ(dialogs.saveDefaultNames, std::vector<QString>{"testogdl"});
-    ASSERT_FALSE(esportazione::esportastringa.empty());
-    EXPECT_EQ(Cartella::leggi(target), QByteArray::fromStdString(esportazione::esportastringa) + '\n');
-    EXPECT_TRUE(esportazione::esportastringa.ends_with("DEL TOP\r"));
+    // The text "Copy" gives, and the line end of a line written.
+    QTest::mouseClick(w.PushButton3, Qt::LeftButton);
+    const QByteArray text = platform::clipboardText().toLatin1();
+    ASSERT_TRUE(text.startsWith("ROTX ")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("DEL TOP\r"));
+    EXPECT_EQ(Cartella::leggi(target), text + '\n');
     EXPECT_EQ(QDir(dir.percorso("")).entryList(QDir::Files), QStringList{"testogdl.txt"});
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(platform::beepCount(), 0);
 }
 
+// Neither the window's checks of its fields nor what a revolution leaves on
+// the profile: nothing was generated.
 TEST_F(Create3d, SaveCancelledGeneratesNothing)
 {
-    storeProfile(2);
+    setChain(esportazione::sagoma, esportazione::sago_q,
+             {ElementRow{listello_inverso, 0, 0, 100, 0, 0, 0}, ElementRow{listello, 500, 0, 0, 100, 0, 0}});
     esportazione::profopath = 1;
-    esportazione::esportastringa = "earlier text";
     testsupport::DialogScript dialogs;
     fin_3d& w = shown();
+    const std::vector<ElementRow> profile = esportazione::sagoma.rows();
+    w.efdatialfa3d(10)->setTextFromProgram("0");
     w.PushButton2->click();
     EXPECT_EQ(dialogs.saves, 1);
-    EXPECT_EQ(esportazione::esportastringa, "earlier text");
+    EXPECT_EQ(w.efdatialfa3d(10)->text(), "0");
+    EXPECT_EQ(esportazione::sagoma.rows(), profile);
+    EXPECT_EQ(platform::beepCount(), 0);
+}
+
+// "Copy" of a revolution leaves the stored profile as a revolution does:
+// kind 6 a line and the starts re-chained; "Copy" of an extrusion leaves it
+// as it was.
+TEST_F(Create3d, CopyOfARevolutionLeavesTheProfileAsARevolutionDoes)
+{
+    setChain(esportazione::sagoma, esportazione::sago_q,
+             {ElementRow{listello_inverso, 10, 20, 100, 0, 0, 0}, ElementRow{ovolo, 500, 0, 50, 50, 0, 0}});
+    storePath(1);
+    fin_3d& w = shown();
+    const std::vector<ElementRow> profile = esportazione::sagoma.rows();
+    press(w.PushButton3);
+    EXPECT_TRUE(platform::clipboardText().contains("TUBE "));
+    EXPECT_EQ(esportazione::sagoma.rows(), profile);
+
+    press(w.bot_exp(1));
+    press(w.PushButton3);
+    EXPECT_TRUE(platform::clipboardText().contains("REVOLVE "));
+    std::vector<ElementRow> expected = profile;
+    expected[0][kKind] = listello;
+    expected[1][kX0] = 110;
+    expected[1][kY0] = 20;
+    EXPECT_EQ(esportazione::sagoma.rows(), expected);
     EXPECT_EQ(platform::beepCount(), 0);
 }
 
@@ -438,7 +471,7 @@ TEST_F(Create3d, CopyPutsTheSameTextOnTheClipboardEachTime)
     QTest::mouseClick(w.PushButton3, Qt::LeftButton);
     const QString first = platform::clipboardText();
     EXPECT_TRUE(first.contains("TUBE "));
-    EXPECT_EQ(first, QString::fromStdString(esportazione::esportastringa));
+    EXPECT_TRUE(first.endsWith("DEL TOP\r"));
     platform::setClipboardText("something else");
     QTest::mouseClick(w.PushButton3, Qt::LeftButton);
     EXPECT_EQ(platform::clipboardText(), first);
@@ -462,14 +495,13 @@ TEST_F(Create3d, GeneratorTakesTheWindowsValuesFirst)
     EXPECT_EQ(w.efdatialfa3d(11)->text(), "360");
     EXPECT_EQ(w.efdati3d(0)->text(), "1");
     EXPECT_EQ(w.efdati3d(1)->text(), "100");
-    const QString text = QString::fromStdString(esportazione::esportastringa);
+    const QString text = platform::clipboardText();
     EXPECT_TRUE(text.startsWith("ROTX 360\r")) << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression("REVOLVE \\d+, 1, \\d+"))) << text.toStdString();
 
     w.efdatialfa3d(10)->setTextFromProgram("400");
     w.PushButton3->click();
-    EXPECT_TRUE(
-        QString::fromStdString(esportazione::esportastringa).contains(QRegularExpression("REVOLVE \\d+, 360, ")));
+    EXPECT_TRUE(platform::clipboardText().contains(QRegularExpression("REVOLVE \\d+, 360, ")));
 }
 
 TEST_F(Create3d, GeneratorWritesTheChosenSolid)
@@ -478,23 +510,23 @@ TEST_F(Create3d, GeneratorWritesTheChosenSolid)
     storePath(1);
     fin_3d& w = shown();
     w.PushButton3->click();
-    EXPECT_NE(esportazione::esportastringa.find("TUBE "), std::string::npos);
+    EXPECT_TRUE(platform::clipboardText().contains("TUBE "));
     QTest::mouseClick(w.bot_exp(1), Qt::LeftButton);
     w.PushButton3->click();
-    EXPECT_NE(esportazione::esportastringa.find("REVOLVE "), std::string::npos);
-    EXPECT_EQ(esportazione::esportastringa.find("TUBE "), std::string::npos);
+    EXPECT_TRUE(platform::clipboardText().contains("REVOLVE "));
+    EXPECT_FALSE(platform::clipboardText().contains("TUBE "));
 
     // The read-outs give the resolutions back to the slots.
     daticreatred[0] = 99;
     w.StaticTesto(0)->setText("5");
-    esportazione::creazione();
+    w.PushButton3->click();
     EXPECT_EQ(daticreatred[0], 5.0);
     EXPECT_EQ(w.slcrea3d(0)->value(), 5);
 
     // A solid the window does not offer writes nothing.
     esportazione::profopath = 2;
-    esportazione::creazione();
-    EXPECT_TRUE(esportazione::esportastringa.empty());
+    w.PushButton3->click();
+    EXPECT_TRUE(platform::clipboardText().isEmpty());
 }
 
 // --- A text that would hold a number that overflowed (huge scales) is
@@ -556,8 +588,8 @@ TEST_P(HugeScale, RefusesATextWithANumberThatOverflowed)
     } else {
         EXPECT_EQ(platform::beepCount(), 0);
         // (Compared whole: the texts are too long to show.)
-        EXPECT_TRUE(platform::clipboardText() == QString::fromStdString(esportazione::esportastringa));
-        EXPECT_TRUE(Cartella::leggi(target) == QByteArray::fromStdString(esportazione::esportastringa) + '\n');
+        EXPECT_TRUE(platform::clipboardText().startsWith("ROTX "));
+        EXPECT_TRUE(Cartella::leggi(target) == platform::clipboardText().toLatin1() + '\n');
     }
     EXPECT_EQ(testsupport::fileNames(dir.percorso("")), QStringList{"testogdl.txt"});
 }
@@ -605,10 +637,9 @@ TEST_P(ZeroChordProfile, IsCopiedAndSavedWithoutABeep)
     QTest::mouseClick(w.PushButton2, Qt::LeftButton);
 
     EXPECT_EQ(platform::beepCount(), 0);
-    const QString text = QString::fromStdString(esportazione::esportastringa);
+    const QString text = platform::clipboardText();
     EXPECT_TRUE(text.contains(solid == 1 ? "REVOLVE " : "TUBE ")) << text.toStdString();
     EXPECT_FALSE(text.contains(QRegularExpression("nan|inf", QRegularExpression::CaseInsensitiveOption)));
-    EXPECT_EQ(platform::clipboardText(), text);
     EXPECT_EQ(Cartella::leggi(target), text.toLatin1() + '\n');
 }
 

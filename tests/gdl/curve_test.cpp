@@ -33,7 +33,7 @@ TEST_P(CurvePoints, AtResolution2)
     startPoints(0);
     setCurrent(c.x1, c.y1, c.x2 - c.x1, c.y2 - c.y1);
     gen().testocrea_cosa(c.kind, 0);
-    const auto lines = pointLines(ex::esportastringa);
+    const auto lines = pointLines(text());
     ASSERT_EQ(lines.size(), c.inner.size() + 1);
     for (std::size_t i = 0; i < c.inner.size(); ++i) {
         EXPECT_NEAR(lines[i][0], c.inner[i].x, 1e-3) << "point " << i;
@@ -87,7 +87,7 @@ TEST_P(QuarterEllipse, CentreIsTheCornerOfTheChordsBox)
         startPoints(0);
         setCurrent(0, 0, c.dx, c.dy);
         gen().testocrea_cosa(kind, 0);
-        const auto lines = pointLines(ex::esportastringa);
+        const auto lines = pointLines(text());
         ASSERT_EQ(lines.size(), 16u);
         double lastDistance = 0.0;
         for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
@@ -127,7 +127,7 @@ TEST_P(DoubleCurveJoint, AtTheMiddleHeight)
     startPoints(1);
     setCurrent(0, 0, 1, 0.5, 0.2, rise);
     ASSERT_EQ(gen().testocrea_cosa(kind, 0), 16);
-    const auto lines = pointLines(ex::esportastringa);
+    const auto lines = pointLines(text());
     ASSERT_EQ(lines.size(), 16u);
     const auto& joint = lines[7];
     EXPECT_EQ(joint[0], 0.5);
@@ -148,7 +148,7 @@ TEST_F(GdlTest, JointOfADoubleCurveHasStatus1)
     startPoints(0);
     setCurrent(0, 0, 1, 0.5);
     gen().testocrea_cosa(gola_diritta, 0);
-    const auto lines = pointLines(ex::esportastringa);
+    const auto lines = pointLines(text());
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[7], (std::vector<double>{0.5, 0.25, 1.0}));
 }

@@ -237,16 +237,25 @@ void GdlTest::SetUp()
     testsupport::resetModelState();
     generazione().reset();
     resolution() = 8;
-    window() = testsupport::Finestra3dFinta{};
-    esportazione::finestra::registra(&window());
+    progress() = Progressi{};
 }
 
-void GdlTest::TearDown() { esportazione::finestra::registra(nullptr); }
-
-testsupport::Finestra3dFinta& GdlTest::window()
+Progressi& GdlTest::progress()
 {
-    static testsupport::Finestra3dFinta finestra;
-    return finestra;
+    static Progressi p;
+    return p;
+}
+
+esportazione::Impostazioni3d& GdlTest::settings()
+{
+    static esportazione::Impostazioni3d s;
+    return s;
+}
+
+std::string& GdlTest::text()
+{
+    static std::string t;
+    return t;
 }
 
 std::optional<esportazione::Generatore>& GdlTest::generazione()
@@ -271,9 +280,9 @@ int& GdlTest::resolution()
 void GdlTest::startPoints(int format, int solid)
 {
     namespace ex = esportazione;
-    ex::esportastringa.clear();
-    ex::profopath = solid;
-    generazione().emplace(ex::esportastringa, ex::daticreatred, solid);
+    text().clear();
+    settings() = ex::impostazioni_da_dati(ex::daticreatred, solid);
+    generazione().emplace(text(), settings(), &progress());
     generazione()->qualetestocontrol = format;
     generazione()->masaltaprimo = false;
     generazione()->risoluzione = resolution();
@@ -282,15 +291,14 @@ void GdlTest::startPoints(int format, int solid)
 const std::string& GdlTest::write(int solid)
 {
     namespace ex = esportazione;
-    window().riempi();
-    ex::profopath = solid;
-    ex::esportastringa.clear();
-    ex::Generatore& g = generazione().emplace(ex::esportastringa, ex::daticreatred, solid);
+    settings() = ex::impostazioni_da_dati(ex::daticreatred, solid);
+    text().clear();
+    ex::Generatore& g = generazione().emplace(text(), settings(), &progress());
     if (solid == 0)
         ex::testocrea_tube_gdl(g, ex::catena_sagoma(), ex::catena_percorso());
     else
         ex::testocrea_revolve_gdl(g, ex::catena_sagoma());
-    return ex::esportastringa;
+    return text();
 }
 
 } // namespace gdltest

@@ -1,12 +1,10 @@
 #pragma once
 // The generator's tests: the stored chains and settings as a reset leaves
-// them, a stand-in "Create 3D" window filled from the settings the way the
-// window's refill fills its controls, and readers that take the generated
-// text apart again.
+// them, a record of the progress a generation reports, and readers that
+// take the generated text apart again.
 #include "gdl/esportazione.h"
 #include "model/forme.h"
 #include "platform/conversions.h"
-#include "support/finestra3d_finta.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -73,13 +71,22 @@ struct Statement {
 };
 ::testing::AssertionResult readStatement(const std::string& text, Statement& out);
 
+// Every value a generation reported, in order.
+struct Progressi final : esportazione::Progresso {
+    std::vector<int> valori;
+    void progresso(int valore, bool) override { valori.push_back(valore); }
+};
+
 class GdlTest : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
-    // The window the generator reads.
-    static testsupport::Finestra3dFinta& window();
+    // The progress the generations of write and startPoints report.
+    static Progressi& progress();
+    // The settings of the generation the last write or startPoints began.
+    static esportazione::Impostazioni3d& settings();
+    // The text the last write or startPoints began.
+    static std::string& text();
     // The generation the last write or startPoints began, with its working
     // values as the writer or the point routines left them.
     static esportazione::Generatore& gen();
@@ -95,8 +102,9 @@ protected:
         esportazione::perc_q = fillChain(esportazione::percorso, steps, x0, y0, z0);
     }
 
-    // Runs a writer on an empty text after filling the window: solid 0 the
-    // extrusion, 1 the revolution. Returns the text.
+    // Runs a writer on an empty text with the settings the slots of
+    // esportazione::daticreatred hold: solid 0 the extrusion, 1 the
+    // revolution. Returns the text.
     static const std::string& write(int solid);
 
     // The current element, in metres, for the point routines.
@@ -111,7 +119,8 @@ protected:
         g.dz = ddz;
     }
     // Point routines write into an empty text in the given format (0 profile,
-    // 1 path) for the given solid, at resolution().
+    // 1 path) for the given solid, at resolution(), with the settings the
+    // slots hold (settings() may change them afterwards).
     static void startPoints(int format, int solid = 0);
 
 private:

@@ -26,12 +26,12 @@ TEST_P(PointLine, AppendsTheLineOrLeavesThePointOut)
 {
     const PointCase& c = GetParam();
     startPoints(c.format, c.solid);
-    ex::daticreatred[9] = c.virtualEdges;
-    ex::daticreatred[16] = c.offsetX;
-    ex::daticreatred[17] = c.offsetY;
+    settings().opzioni.spigoliVirtuali = c.virtualEdges == 2;
+    settings().spostamentoX = c.offsetX;
+    settings().spostamentoY = c.offsetY;
     gen().masaltaprimo = c.firstPoint;
     gen().taggiungi_punto(c.x, c.y, c.z, c.stato);
-    EXPECT_EQ(ex::esportastringa, c.text);
+    EXPECT_EQ(text(), c.text);
     EXPECT_EQ(gen().nonsaltaultimo, c.kept);
 }
 
@@ -77,7 +77,7 @@ TEST_F(GdlTest, LeftOutPointIsReportedUntilTheNextCall)
     EXPECT_FALSE(gen().nonsaltaultimo);
     gen().taggiungi_punto(0.1, 0, 0, 0);
     EXPECT_TRUE(gen().nonsaltaultimo);
-    EXPECT_EQ(ex::esportastringa, ",\r0.1, 0, 0");
+    EXPECT_EQ(text(), ",\r0.1, 0, 0");
 }
 
 struct CountCase {
@@ -99,7 +99,7 @@ TEST_P(ElementCount, AtResolution8)
         startPoints(0);
         setCurrent(0.25, 0.5, c.dx, c.dy);
         EXPECT_EQ(gen().testocrea_cosa(c.kind, stato), c.count);
-        const auto lines = pointLines(ex::esportastringa);
+        const auto lines = pointLines(text());
         ASSERT_EQ(lines.size(), static_cast<std::size_t>(c.count));
         if (c.count == 0)
             continue;
@@ -150,7 +150,7 @@ TEST_P(ZeroChord, InnerPointsLieOnTheEndPoint)
     startPoints(1);
     setCurrent(0.3, 0.2, 0, 0, 0.1, 0.8);
     const int n = gen().testocrea_cosa(kind, 0);
-    const auto lines = pointLines(ex::esportastringa);
+    const auto lines = pointLines(text());
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(n));
     ASSERT_EQ(n, kind == ovolo || kind == cavetto ? 4 : 8);
     for (int i = 0; i < n; ++i) {
@@ -176,8 +176,8 @@ TEST_P(LowResolution, CountsAsOne)
         startPoints(1);
         setCurrent(0.1, 0.2, 0.3, -0.4, 0, 0.5);
         const int n = gen().testocrea_cosa(kind, 0);
-        EXPECT_EQ(static_cast<std::size_t>(n), pointLines(ex::esportastringa).size());
-        return std::make_pair(n, ex::esportastringa);
+        EXPECT_EQ(static_cast<std::size_t>(n), pointLines(text()).size());
+        return std::make_pair(n, text());
     };
     const auto one = written(1);
     EXPECT_EQ(written(r), one);

@@ -86,6 +86,7 @@ TEST_F(GdlTest, RevolveProfileWithKind6)
     const std::string plain = write(1);
     setProfile({{listello_inverso, 100, 50}, {ovolo, 50, 50}, {listello_inverso, 0, 100}});
     EXPECT_EQ(write(1), plain);
+    ex::sagoma_dopo_rivoluzione();
     EXPECT_EQ(ex::sagoma(0, kKind), listello);
     EXPECT_EQ(ex::sagoma(2, kKind), listello);
     // The extrusion too writes kind 6 as a line.
@@ -95,8 +96,9 @@ TEST_F(GdlTest, RevolveProfileWithKind6)
     EXPECT_EQ(write(0), tube6);
 }
 
-// The profile comes back with its own deltas and kinds; its starts are
-// re-chained from the first, and kinds without a mirror become lines.
+// The writer leaves the stored profile as it was. What a revolution leaves
+// on it afterwards: its own deltas and kinds, its starts re-chained from the
+// first, and kinds without a mirror as lines.
 TEST_F(GdlTest, RevolveGivesTheProfileBack)
 {
     setProfile({{toro, 100, 0},
@@ -108,6 +110,8 @@ TEST_F(GdlTest, RevolveGivesTheProfileBack)
     ex::sagoma(2, kX0) = 999; // a start off the chain
     const auto before = ex::sagoma.rows();
     write(1);
+    EXPECT_EQ(ex::sagoma.rows(), before);
+    ex::sagoma_dopo_rivoluzione();
     double x = 15, y = 25;
     for (int i = 0; i < ex::sago_q; ++i) {
         const ElementRow& r = ex::sagoma.row(i);
@@ -122,8 +126,8 @@ TEST_F(GdlTest, RevolveGivesTheProfileBack)
     }
     EXPECT_FALSE(gen().masaltaprimo);
     EXPECT_EQ(gen().qualetestocontrol, 0);
-    ASSERT_FALSE(window().progressi.empty());
-    EXPECT_EQ(window().progressi.back(), 0);
+    ASSERT_FALSE(progress().valori.empty());
+    EXPECT_EQ(progress().valori.back(), 0);
 }
 
 TEST_F(GdlTest, RevolveWrittenTwiceIsTheSame)

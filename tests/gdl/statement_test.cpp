@@ -91,7 +91,7 @@ TEST_P(EveryKind, ReadsBackAsAWellFormedStatement)
     ex::daticreatred[0] = ex::daticreatred[1] = resolution;
     const long r = std::max(resolution, 1);
     Statement st;
-    ASSERT_TRUE(readStatement(write(solid), st)) << ex::esportastringa;
+    ASSERT_TRUE(readStatement(write(solid), st)) << text();
     EXPECT_EQ(st.solid, solid == 0 ? "TUBE" : "REVOLVE");
     // The origin, two straight lines, a flat double curve, and 19 quarters;
     // the revolution mirrors the profile first, which turns kind 12 into a

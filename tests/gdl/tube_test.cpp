@@ -76,8 +76,8 @@ TEST_F(GdlTest, TubeWritesEachChainAtItsOwnResolution)
     EXPECT_EQ(gen().risoluzione, 6);
     EXPECT_EQ(gen().qualetestocontrol, 1);
     EXPECT_EQ(Forme::risoluzione, 8);
-    ASSERT_FALSE(window().progressi.empty());
-    EXPECT_EQ(window().progressi.back(), 0);
+    ASSERT_FALSE(progress().valori.empty());
+    EXPECT_EQ(progress().valori.back(), 0);
 }
 
 // The path starts at the origin even when its first element does not; the

@@ -1,7 +1,6 @@
 #include "support/model_state.h"
 
 #include "gdl/esportazione.h"
-#include "gdl/finestra3d.h"
 #include "model/forme.h"
 #include "model/geometria.h"
 #include "model/schermo.h"
@@ -41,7 +40,6 @@ void svuota(ElementTable& table, int& count)
 void resetModelState()
 {
     Schermo::registra(nullptr);
-    esportazione::finestra::registra(nullptr);
 
     Globali::lingua = 1;
     Globali::filemodificato = false;
@@ -69,7 +67,6 @@ void resetModelState()
     svuota(esportazione::percorso, esportazione::perc_q);
     std::copy(std::begin(kSettings), std::end(kSettings), esportazione::daticreatred.begin());
     esportazione::profopath = 0;
-    esportazione::esportastringa.clear();
 
     platform::resetBeepCount();
 }

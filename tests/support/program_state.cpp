@@ -2,7 +2,6 @@
 
 #include "app/filetypes.h"
 #include "app/globali.h"
-#include "create3d/finestra3d_fin3d.h"
 #include "editor/fin_edita.h"
 #include "editor/fin_forme.h"
 #include "editor/fin_principale.h"
@@ -22,10 +21,8 @@ void resetProgramState()
     resetModelState();
     FileTypes::Initialize();
     Globali::fileattuale.clear();
-    // The model draws on the editor's windows and the generator reads the
-    // "Create 3D" window, as after start-up.
+    // The model draws on the editor's windows, as after start-up.
     SchermoEditor::registra();
-    Fin3dFinestra::registra();
 }
 
 void expectFreshDrawing()
