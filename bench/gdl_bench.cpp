@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -52,7 +53,9 @@ void setUp() { makeProfile(); }
 std::string g_testo;
 
 // Resolution 128 for both chains, unit scales, the option Solid alone, a
-// full turn, no rotation, angle or offset.
+// full turn, no rotation, angle or offset. The text is written into the
+// memory of the text before (the first time, and after peakMemory has let
+// it go, into new memory), as the baseline formats into its string again.
 void generate(int solid)
 {
     ex::Impostazioni3d s;
@@ -61,7 +64,7 @@ void generate(int solid)
     s.opzioni = {true, false, false, false};
     s.angoloRivoluzione = 360;
     s.volume = static_cast<ex::Volume>(solid);
-    g_testo = ex::creazione(s, ex::catena_sagoma(), ex::catena_percorso(), nullptr).testo;
+    g_testo = ex::creazione(s, ex::catena_sagoma(), ex::catena_percorso(), nullptr, std::move(g_testo)).testo;
 }
 
 // The coordinates of a revolution's text: the first two numbers of every

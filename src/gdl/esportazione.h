@@ -40,10 +40,13 @@ struct TestoGdl {
 // --- The generator's single entry: the statement of the solid the settings
 // choose, written from the profile and, for an extrusion, the path. It
 // reads nothing but its arguments and changes none of them; progresso, when
-// given, hears how far it has come. A text that outgrows the memory there
-// is throws std::bad_alloc.
+// given, hears how far it has come. The text may take over the memory of
+// spazio, whose content plays no part: a caller that generates again and
+// again hands the last text back, and the new one is written into pages
+// already there. A text that outgrows the memory there is throws
+// std::bad_alloc.
 TestoGdl creazione(const Impostazioni3d& impostazioni, const Catena& sagoma, const Catena& percorso,
-                   Progresso* progresso);
+                   Progresso* progresso, std::string spazio = {});
 
 // What a revolution leaves on the stored profile, for whoever had one
 // written to apply after it: the rows as the writer's reflection and its

@@ -5,6 +5,7 @@
 #include "gdl_fixture.h"
 
 #include <cstring>
+#include <utility>
 
 using namespace gdltest;
 namespace ex = esportazione;
@@ -17,9 +18,9 @@ bool sameBits(const std::vector<ElementRow>& a, const std::vector<ElementRow>& b
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(ElementRow)) == 0;
 }
 
-ex::TestoGdl generate(const ex::Impostazioni3d& s, ex::Progresso* progresso = nullptr)
+ex::TestoGdl generate(const ex::Impostazioni3d& s, ex::Progresso* progresso = nullptr, std::string spazio = {})
 {
-    return ex::creazione(s, ex::catena_sagoma(), ex::catena_percorso(), progresso);
+    return ex::creazione(s, ex::catena_sagoma(), ex::catena_percorso(), progresso, std::move(spazio));
 }
 
 // A profile with a second-variant line, a code that is no kind and a start
@@ -51,11 +52,12 @@ TEST_F(GdlTest, GenerationChangesNothingItIsGiven)
     EXPECT_EQ(progressi.valori.back(), 0);
 
     // A revolution in between, then the same extrusion again, without a
-    // progress sink: the same text, and everything given as it was.
-    const ex::TestoGdl turned = generate(revolve);
+    // progress sink and written into the memory of an earlier text: the
+    // same text, and everything given as it was.
+    ex::TestoGdl turned = generate(revolve);
     EXPECT_EQ(turned.testo, write(1));
     EXPECT_EQ(generate(revolve).testo, turned.testo);
-    const ex::TestoGdl second = generate(tube);
+    const ex::TestoGdl second = generate(tube, nullptr, std::move(turned.testo));
     EXPECT_EQ(second.testo, first.testo);
     EXPECT_TRUE(second.finito);
     EXPECT_TRUE(sameBits(ex::sagoma.rows(), profile));
