@@ -1,6 +1,6 @@
 // The push buttons: a profile or path opened from a document, handed back to
-// the editor, and the GDL text saved or copied; and the generator entry,
-// which takes the window's values first.
+// the editor, and the GDL text saved or copied, the window's values taken
+// and checked first.
 #include "fin3d_fixture.h"
 
 #include "model/documento.h"
@@ -477,8 +477,8 @@ TEST_F(Create3d, CopyPutsTheSameTextOnTheClipboardEachTime)
     EXPECT_EQ(platform::clipboardText(), first);
 }
 
-// --- The generator entry takes the window's values, checks them and writes
-// the chosen solid.
+// --- "Copy" takes the window's values, checks them and writes the chosen
+// solid.
 
 TEST_F(Create3d, GeneratorTakesTheWindowsValuesFirst)
 {

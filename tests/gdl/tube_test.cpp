@@ -1,5 +1,5 @@
 // The extrusion statement: its framing, counts, direction points, scales and
-// resolutions, read from the real "Create 3D" window.
+// resolutions.
 #include "gdl_fixture.h"
 
 using namespace gdltest;
@@ -22,8 +22,8 @@ TEST_F(GdlTest, TubeOfOneLineAlongOneLine)
                         "DEL TOP\r");
 }
 
-// Rotations, the path's extra angles, both scales from the window's fields
-// and the profile offsets, which are not scaled.
+// Rotations, the path's extra angles, both scales and the profile offsets,
+// which are not scaled.
 TEST_F(GdlTest, TubeTakesRotationsAnglesScalesAndOffsets)
 {
     ex::Dati3d& s = ex::daticreatred;
