@@ -10,18 +10,6 @@ namespace esportazione {
 
 namespace {
 
-int maschera(const Opzioni& o)
-{
-    int mask = 48;
-    if (o.solido)
-        mask += 15;
-    if (o.strutturato)
-        mask += 64;
-    if (o.chiuso)
-        mask -= 48;
-    return mask;
-}
-
 // The three rotations and "REVOLVE n, alpha, mask".
 std::string testa(Generatore& g, std::size_t n)
 {
@@ -32,7 +20,7 @@ std::string testa(Generatore& g, std::size_t n)
     t += ", ";
     testo::appendInt(t, g.imp.angoloRivoluzione);
     t += ", ";
-    testo::appendInt(t, maschera(g.imp.opzioni));
+    testo::appendInt(t, scrittura::maschera(g.imp.opzioni, 15));
     return t;
 }
 

@@ -65,6 +65,18 @@ void caricaScalato(Generatore& g, const ElementRow& r, double s, bool conAltezze
     g.dz = conAltezze ? r[kDZ] / 1000.0 * s : 0.0;
 }
 
+int maschera(const Opzioni& o, int solido)
+{
+    int mask = 48;
+    if (o.solido)
+        mask += solido;
+    if (o.strutturato)
+        mask += 64;
+    if (o.chiuso)
+        mask -= 48;
+    return mask;
+}
+
 void aggiungiRotazioni(Generatore& g, std::string& testa, const char* yPrefisso)
 {
     testa += "ROTX ";

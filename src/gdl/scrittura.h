@@ -29,6 +29,11 @@ void azzeraElemento(Generatore& g);
 // s; a profile is flat, so its heights stay 0.
 void caricaScalato(Generatore& g, const ElementRow& r, double s, bool conAltezze);
 
+// The option mask: 48, with `solido` added for "Solid" (the two statements
+// weigh it differently), 64 added for "Structured" and 48 taken off for
+// "Closed".
+int maschera(const Opzioni& o, int solido);
+
 // The three rotation lines; the y line starts with yPrefisso.
 void aggiungiRotazioni(Generatore& g, std::string& testa, const char* yPrefisso);
 

@@ -54,18 +54,6 @@ void aggiungiDirezioneFinale(Generatore& g, int ea)
     out += ", 0";
 }
 
-int maschera(const Opzioni& o)
-{
-    int mask = 48;
-    if (o.solido)
-        mask += 3;
-    if (o.strutturato)
-        mask += 64;
-    if (o.chiuso)
-        mask -= 48;
-    return mask;
-}
-
 // The three rotations and "TUBE np, nq, mask".
 std::string testa(Generatore& g, std::size_t np, std::size_t nq)
 {
@@ -76,7 +64,7 @@ std::string testa(Generatore& g, std::size_t np, std::size_t nq)
     t += ", ";
     testo::appendInt(t, static_cast<int>(nq));
     t += ", ";
-    testo::appendInt(t, maschera(g.imp.opzioni));
+    testo::appendInt(t, scrittura::maschera(g.imp.opzioni, 3));
     return t;
 }
 
