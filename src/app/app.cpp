@@ -1,6 +1,5 @@
 #include "app/app.h"
 
-#include "app/filetypes.h"
 #include "app/globali.h"
 #include "app/info.h"
 #include "app/tendine.h"
@@ -11,6 +10,7 @@
 #include "editor/fin_principale.h"
 #include "editor/schermo_editor.h"
 #include "gdl/esportazione.h"
+#include "model/filetypes.h"
 #include "model/forme.h"
 #include "model/geometria.h"
 #include "platform/beep.h"

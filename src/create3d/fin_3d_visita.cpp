@@ -3,7 +3,6 @@
 // hand-back to the editor.
 #include "create3d/fin_3d.h"
 
-#include "app/globali.h"
 #include "editor/fin_edita.h"
 #include "editor/fin_forme.h"
 #include "editor/fin_principale.h"

@@ -2,11 +2,11 @@
 #include "editor/fin_forme.h"
 
 #include "app/app.h"
-#include "app/globali.h"
 #include "editor/fin_edita.h"
 #include "editor/fin_principale.h"
 #include "model/forme.h"
 #include "model/geometria.h"
+#include "model/stato.h"
 #include "platform/beep.h"
 #include "platform/conversions.h"
 #include "platform/picture.h"

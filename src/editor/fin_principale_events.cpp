@@ -4,7 +4,6 @@
 #include "editor/fin_principale.h"
 
 #include "app/app.h"
-#include "app/globali.h"
 #include "editor/etichette.h"
 #include "editor/fin_edita.h"
 #include "editor/fin_forme.h"
