@@ -2,7 +2,7 @@
 // the editor, "Done", and the GDL text saved to a file or copied.
 #include "create3d/fin_3d.h"
 
-#include "app/app.h"
+#include "create3d/collegamenti_3d.h"
 #include "gdl/esportazione.h"
 #include "model/documento.h"
 #include "model/filetypes.h"
@@ -187,7 +187,7 @@ void fin_3d::bottone_p_o_Action()
 // everything as it was.
 void fin_3d::bottone_s_e_Action()
 {
-    if (!App::salvaModifiche())
+    if (!Collegamenti3d::collegamenti().salvaModifiche())
         return;
     inEditor(profilo());
     ritorna();
@@ -195,7 +195,7 @@ void fin_3d::bottone_s_e_Action()
 
 void fin_3d::bottone_p_e_Action()
 {
-    if (!App::salvaModifiche())
+    if (!Collegamenti3d::collegamenti().salvaModifiche())
         return;
     inEditor(percorso());
     ritorna();
