@@ -1,16 +1,14 @@
 #include "app/app.h"
 
-#include "app/filetypes.h"
 #include "app/globali.h"
 #include "app/info.h"
 #include "app/tendine.h"
 #include "create3d/fin_3d.h"
-#include "create3d/finestra3d_fin3d.h"
 #include "editor/fin_edita.h"
 #include "editor/fin_forme.h"
 #include "editor/fin_principale.h"
-#include "editor/schermo_editor.h"
 #include "gdl/esportazione.h"
+#include "model/filetypes.h"
 #include "model/forme.h"
 #include "model/geometria.h"
 #include "platform/beep.h"
@@ -93,8 +91,7 @@ namespace App {
 void startUp(const QStringList& documents)
 {
     FileTypes::Initialize();
-    SchermoEditor::registra();
-    Fin3dFinestra::registra();
+    collegaFinestre();
     Tendine& bar = Tendine::instance();
     platform::setMenuEnableHandler([] { Event_EnableMenuItems(); });
     if (qApp) {

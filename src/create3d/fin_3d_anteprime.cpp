@@ -6,11 +6,10 @@
 // element, backdrop and main window are left as they are.
 #include "create3d/fin_3d.h"
 
-#include "editor/fin_forme.h"
-#include "editor/vista_adattata.h"
 #include "gdl/esportazione.h"
 #include "model/disegno.h"
 #include "model/geometria.h"
+#include "model/vista_adattata.h"
 #include "platform/conversions.h"
 
 #include <algorithm>
@@ -92,7 +91,7 @@ void fin_3d::anteprima(const ElementTable& rows, int count, bool conAltezze, boo
         const vista::Riquadro& b = misura.box;
         double zoom = vista::zoomAdatto(b, kLarghezza, kAltezza, kMargine);
         if (!zoomValido(zoom)) // a box too wide for a Double
-            zoom = fin_forme::kZoomMin;
+            zoom = vista::kZoomMin;
         const vista::Origine o = vista::origineCentrata(b, kLarghezza, kAltezza, zoom);
         vista = Geometria::Vista{o.x, o.y, zoom};
 

@@ -2,11 +2,11 @@
 // fit to the drawing) and the mirror and quarter turn of the whole chain.
 #include "editor/fin_forme.h"
 
-#include "app/globali.h"
 #include "editor/fin_principale.h"
-#include "editor/vista_adattata.h"
 #include "model/forme.h"
 #include "model/geometria.h"
+#include "model/stato.h"
+#include "model/vista_adattata.h"
 #include "platform/beep.h"
 #include "platform/conversions.h"
 #include "platform/yield.h"

@@ -45,6 +45,7 @@ void resetModelState()
 
     Globali::lingua = 1;
     Globali::filemodificato = false;
+    Globali::fileattuale.clear();
     Globali::scrx = 800;
     Globali::scry = 600;
     Globali::altmenu = 0;

@@ -1,12 +1,11 @@
 #include "support/program_state.h"
 
-#include "app/filetypes.h"
+#include "app/app.h"
 #include "app/globali.h"
-#include "create3d/finestra3d_fin3d.h"
 #include "editor/fin_edita.h"
 #include "editor/fin_forme.h"
 #include "editor/fin_principale.h"
-#include "editor/schermo_editor.h"
+#include "model/filetypes.h"
 #include "model/forme.h"
 #include "model/geometria.h"
 #include "platform/conversions.h"
@@ -21,11 +20,8 @@ void resetProgramState()
 {
     resetModelState();
     FileTypes::Initialize();
-    Globali::fileattuale.clear();
-    // The model draws on the editor's windows and the generator reads the
-    // "Create 3D" window, as after start-up.
-    SchermoEditor::registra();
-    Fin3dFinestra::registra();
+    // The windows wired as start-up wires them.
+    App::collegaFinestre();
 }
 
 void expectFreshDrawing()
