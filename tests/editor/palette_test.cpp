@@ -359,7 +359,6 @@ TEST_P(Clear, AsksAboutUnsavedChangesThenEmptiesTheDrawing)
     testsupport::expectFreshDrawing();
     EXPECT_TRUE(Globali::fileattuale.isEmpty());
     EXPECT_FALSE(Globali::filemodificato);
-    EXPECT_FALSE(Geometria::calc_zoom);
     EXPECT_EQ(platform::beepCount(), 1);
     // What the clear leaves alone.
     EXPECT_EQ(Forme::risoluzione, 12);

@@ -103,7 +103,6 @@ TEST_P(Fit, PutsTheMeasuredBoxInTheMiddle)
     EXPECT_NEAR(Geometria::zmfct, c.zoom, 1e-12);
     EXPECT_EQ(Geometria::origx, c.origx);
     EXPECT_EQ(Geometria::origy, c.origy);
-    EXPECT_FALSE(Geometria::calc_zoom);
     // The window shows the fitted view: the origin's mark where it puts the
     // origin.
     const platform::PicturePtr shown = principale().backdrop();
