@@ -25,17 +25,6 @@ constexpr int kCroce = 3;         // half size of the mark crosses, pen of the t
 
 bool zoomValido(double z) { return std::isfinite(z) && z > 0.0; }
 
-void disegnaRighe(Geometria::Disegno& disegno, const ElementTable& rows, int count, bool conAltezze)
-{
-    for (int r = 0; r < count && rows.hasRow(r); ++r) {
-        // A profile is drawn flat.
-        ElementRow row = rows.row(r);
-        if (!conAltezze)
-            row[kZ0] = row[kDZ] = 0.0;
-        disegno.elemento(row, platform::CInt(row[kKind]));
-    }
-}
-
 void croce(platform::Graphics& g, double x, double y)
 {
     g.DrawLine(x - kCroce, y - kCroce, x + kCroce, y + kCroce);
@@ -84,7 +73,8 @@ void fin_3d::anteprima(const ElementTable& rows, int count, bool conAltezze, boo
             misura.vista.zmfct = 1.0;
         misura.risoluzione = kRisoluzioneAnteprime;
         misura.misura = true;
-        disegnaRighe(misura, rows, count, conAltezze);
+        misura.piatto = !conAltezze; // a profile is drawn flat
+        misura.righe(rows, count);
         if (asse)
             misura.elemento(ElementRow{0.0, 0.0, 0.0, -assex, -assey, 0.0, 0.0}, 0);
 
@@ -112,7 +102,8 @@ void fin_3d::anteprima(const ElementTable& rows, int count, bool conAltezze, boo
         disegno.risoluzione = kRisoluzioneAnteprime;
         disegno.nellaFigura = true;
         disegno.figura = picture.get();
-        disegnaRighe(disegno, rows, count, conAltezze);
+        disegno.piatto = !conAltezze;
+        disegno.righe(rows, count);
         g.ForeColor = platform::hsv(0.5, 0.5, 0.5);
         const int ox = vista.origx;
         const int oy = vista.origy;

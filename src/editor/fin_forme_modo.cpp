@@ -83,6 +83,5 @@ void fin_forme::bot_can_Action()
 
     Geometria::disegna_griglia();
     fin_principale::instance().mostra_corrente();
-    Geometria::calc_zoom = false;
     platform::Beep();
 }

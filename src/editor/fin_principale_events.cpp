@@ -29,8 +29,6 @@ void mostraDelta()
 
 } // namespace
 
-void fin_principale::Event_Open() { Geometria::gri_aggiungipict = false; }
-
 // A close request is a command like the menu's Quit: a value typed and not
 // yet left counts.
 bool fin_principale::Event_CancelClose()

@@ -64,7 +64,6 @@ void resetModelState()
     Geometria::vista_iniziale();
     Geometria::grx = Geometria::gry = 10;
     Geometria::gridon = Geometria::gridvis = true;
-    Geometria::calc_zoom = false;
 
     svuota(esportazione::sagoma, esportazione::sago_q);
     svuota(esportazione::percorso, esportazione::perc_q);
