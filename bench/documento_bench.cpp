@@ -1,7 +1,12 @@
 // Documents of 100,000 and 1,000,000 elements written and read as File >
 // Save and File > Open do, without the drawing that follows an open. Each
 // run also measures its peak resident memory above the baseline: for a read,
-// the program holding an empty document before it.
+// the program holding an empty document before it. The program links the
+// windows' library, as every benchmark here does: the write is the
+// application's own save (App::filesalva), the read the model's reader and
+// its applying of the document. A write or read that fails ends the run
+// with an error, and the program with exit status 1; the save's failure
+// message goes to the standard error instead of a box nobody closes.
 #include "memoria.h"
 #include "programma.h"
 
@@ -10,11 +15,14 @@
 #include "model/documento.h"
 #include "model/forme.h"
 #include "model/geometria.h"
+#include "platform/dialogs.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -85,7 +93,7 @@ void BM_WriteDocument(benchmark::State& state)
         const long baseline = bench::inizioPicco();
         state.ResumeTiming();
         if (!App::filesalva(path))
-            state.SkipWithError("the document was not written");
+            bench::errore(state, "the document was not written");
         picco = std::max(picco, bench::piccoSopra(baseline));
     }
     contatori(state, path, picco);
@@ -98,7 +106,7 @@ void BM_ReadDocument(benchmark::State& state)
     svuota();
     disegna(n);
     if (!App::filesalva(path)) {
-        state.SkipWithError("the document was not written");
+        bench::errore(state, "the document was not written");
         return;
     }
     long picco = 0;
@@ -108,7 +116,7 @@ void BM_ReadDocument(benchmark::State& state)
         const long baseline = bench::inizioPicco();
         state.ResumeTiming();
         if (!leggi(path) || Forme::poli_q != n)
-            state.SkipWithError("the document was not read");
+            bench::errore(state, "the document was not read");
         picco = std::max(picco, bench::piccoSopra(baseline));
     }
     contatori(state, path, picco);
@@ -119,4 +127,11 @@ BENCHMARK(BM_ReadDocument)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisec
 
 } // namespace
 
-int main(int argc, char** argv) { return bench::esegui(argc, argv); }
+int main(int argc, char** argv)
+{
+    return bench::esegui(argc, argv, [] {
+        platform::DialogAnswers risposte;
+        risposte.failure = [](const QString& text, QWidget*) { std::fprintf(stderr, "%s\n", qPrintable(text)); };
+        platform::setDialogAnswers(std::move(risposte));
+    });
+}

@@ -1,6 +1,7 @@
-// The editor's two hot paths on a 1180 x 700 drawing area: one pointer move
-// over the main window (conversion, rubber band, repaint) and one rebuild of
-// the backdrop with the whole chain.
+// The editor's hot paths on a 1180 x 700 drawing area: one pointer move over
+// the main window (conversion, rubber band, repaint), one rebuild of the
+// backdrop with the whole chain, and the fit of the view to the drawing (a
+// measuring walk over the chain, then the rebuild).
 #include "programma.h"
 
 #include "app/globali.h"
@@ -106,6 +107,20 @@ void BackdropRebuild(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BackdropRebuild)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+void FitToDrawing(benchmark::State& state)
+{
+    preparaEditor(8);
+    catena(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        fin_forme::instance().zooma(3);
+    // The chain spans about 1000 x 600 mm: a fit that did not measure it
+    // would leave the view at one pixel a millimetre.
+    if (Geometria::zmfct == 1.0)
+        bench::errore(state, "the fit did not change the view");
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(FitToDrawing)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 // The model draws on the editor's windows, registered as start-up registers
 // them.

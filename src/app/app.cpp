@@ -1,6 +1,5 @@
 #include "app/app.h"
 
-#include "app/filetypes.h"
 #include "app/globali.h"
 #include "app/info.h"
 #include "app/tendine.h"
@@ -8,8 +7,8 @@
 #include "editor/fin_edita.h"
 #include "editor/fin_forme.h"
 #include "editor/fin_principale.h"
-#include "editor/schermo_editor.h"
 #include "gdl/esportazione.h"
+#include "model/filetypes.h"
 #include "model/forme.h"
 #include "model/geometria.h"
 #include "platform/beep.h"
@@ -92,7 +91,7 @@ namespace App {
 void startUp(const QStringList& documents)
 {
     FileTypes::Initialize();
-    SchermoEditor::registra();
+    collegaFinestre();
     Tendine& bar = Tendine::instance();
     platform::setMenuEnableHandler([] { Event_EnableMenuItems(); });
     if (qApp) {

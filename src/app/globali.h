@@ -1,18 +1,12 @@
 #pragma once
-// Application-wide state: the model's part (the language, the modified
-// mark, the drawing area's size), the current document, and the shell's
-// opening, reset and language switch.
+// Application-wide state: the model's part (the language, the current file
+// and its modified mark, the drawing area's size), and the shell's opening,
+// reset and language switch.
 #include "model/stato.h"
 
 #include <QString>
 
 namespace Globali {
-
-// The current document's path; empty while the document is untitled.
-extern QString fileattuale;
-
-// Sets the current file and re-evaluates the menus at once.
-void setFileAttuale(const QString& path);
 
 // Opens the document at path (nothing for an empty path). The whole file is
 // checked first; a file that cannot be read or breaks the layout's rules is

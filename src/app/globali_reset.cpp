@@ -61,8 +61,6 @@ void azzeratutto()
     int slot = kPrimoSlot;
     for (double v : kDefaults3d)
         esportazione::daticreatred[slot++] = v;
-
-    Geometria::calc_zoom = false;
 }
 
 } // namespace Globali

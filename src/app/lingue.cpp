@@ -1,8 +1,8 @@
 #include "app/lingue.h"
 
-#include "app/filetypes.h"
 #include "app/globali.h"
 #include "app/tendine.h"
+#include "model/filetypes.h"
 #include "platform/qt_language.h"
 
 #include <QAction>

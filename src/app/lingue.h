@@ -2,16 +2,8 @@
 // The texts the two interface languages switch, by the item or control
 // they go to.
 #include <QString>
-#include <QStringList>
 #include <array>
 #include <cstddef>
-
-namespace platform {
-struct FileError;
-}
-namespace documento {
-struct ReadError;
-}
 
 namespace lingue {
 
@@ -72,12 +64,5 @@ bool scrivi(Bersaglio bersaglio, const QString& text);
 // Writes a text to its target in the "Create 3D" window (making the window
 // when it does not exist yet); false for a target outside that window.
 bool scrivi3d(Bersaglio bersaglio, const QString& text);
-
-// The messages of a file command that failed, in the current language:
-// the file named, then the reason in plain words.
-QString erroreSalvataggio(const QString& path, const platform::FileError& error);
-QString erroreApertura(const QString& path, const documento::ReadError& error);
-// Several documents named at start that were refused, in one message.
-QString erroriApertura(const QStringList& messaggi);
 
 } // namespace lingue

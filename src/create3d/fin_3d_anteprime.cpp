@@ -6,11 +6,10 @@
 // element, backdrop and main window are left as they are.
 #include "create3d/fin_3d.h"
 
-#include "editor/fin_forme.h"
-#include "editor/vista_adattata.h"
 #include "gdl/esportazione.h"
 #include "model/disegno.h"
 #include "model/geometria.h"
+#include "model/vista_adattata.h"
 #include "platform/conversions.h"
 
 #include <algorithm>
@@ -25,17 +24,6 @@ constexpr double kMargine = 20.0; // mm added to the box's sides when fitting
 constexpr int kCroce = 3;         // half size of the mark crosses, pen of the thick marks
 
 bool zoomValido(double z) { return std::isfinite(z) && z > 0.0; }
-
-void disegnaRighe(Geometria::Disegno& disegno, const ElementTable& rows, int count, bool conAltezze)
-{
-    for (int r = 0; r < count && rows.hasRow(r); ++r) {
-        // A profile is drawn flat.
-        ElementRow row = rows.row(r);
-        if (!conAltezze)
-            row[kZ0] = row[kDZ] = 0.0;
-        disegno.elemento(row, platform::CInt(row[kKind]));
-    }
-}
 
 void croce(platform::Graphics& g, double x, double y)
 {
@@ -85,14 +73,15 @@ void fin_3d::anteprima(const ElementTable& rows, int count, bool conAltezze, boo
             misura.vista.zmfct = 1.0;
         misura.risoluzione = kRisoluzioneAnteprime;
         misura.misura = true;
-        disegnaRighe(misura, rows, count, conAltezze);
+        misura.piatto = !conAltezze; // a profile is drawn flat
+        misura.righe(rows, count);
         if (asse)
             misura.elemento(ElementRow{0.0, 0.0, 0.0, -assex, -assey, 0.0, 0.0}, 0);
 
         const vista::Riquadro& b = misura.box;
         double zoom = vista::zoomAdatto(b, kLarghezza, kAltezza, kMargine);
         if (!zoomValido(zoom)) // a box too wide for a Double
-            zoom = fin_forme::kZoomMin;
+            zoom = vista::kZoomMin;
         const vista::Origine o = vista::origineCentrata(b, kLarghezza, kAltezza, zoom);
         vista = Geometria::Vista{o.x, o.y, zoom};
 
@@ -113,7 +102,8 @@ void fin_3d::anteprima(const ElementTable& rows, int count, bool conAltezze, boo
         disegno.risoluzione = kRisoluzioneAnteprime;
         disegno.nellaFigura = true;
         disegno.figura = picture.get();
-        disegnaRighe(disegno, rows, count, conAltezze);
+        disegno.piatto = !conAltezze;
+        disegno.righe(rows, count);
         g.ForeColor = platform::hsv(0.5, 0.5, 0.5);
         const int ox = vista.origx;
         const int oy = vista.origy;

@@ -2,9 +2,9 @@
 // the number fields, each keeping its slot of esportazione::daticreatred.
 #include "create3d/fin_3d.h"
 
-#include "app/globali.h"
 #include "create3d/filtro_numero.h"
 #include "gdl/esportazione.h"
+#include "model/stato.h"
 #include "platform/conversions.h"
 
 #include <algorithm>

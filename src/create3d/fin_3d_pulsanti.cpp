@@ -2,15 +2,14 @@
 // the editor, "Done", and the GDL text saved to a file or copied.
 #include "create3d/fin_3d.h"
 
-#include "app/app.h"
-#include "app/filetypes.h"
-#include "app/globali.h"
-#include "app/lingue.h"
-#include "editor/fin_forme.h"
+#include "create3d/collegamenti_3d.h"
 #include "gdl/esportazione.h"
 #include "model/documento.h"
+#include "model/filetypes.h"
 #include "model/forme.h"
 #include "model/geometria.h"
+#include "model/lingue_file.h"
+#include "model/stato.h"
 #include "platform/beep.h"
 #include "platform/conversions.h"
 #include "platform/dialogs.h"
@@ -188,7 +187,7 @@ void fin_3d::bottone_p_o_Action()
 // everything as it was.
 void fin_3d::bottone_s_e_Action()
 {
-    if (!App::salvaModifiche())
+    if (!Collegamenti3d::collegamenti().salvaModifiche())
         return;
     inEditor(profilo());
     ritorna();
@@ -196,7 +195,7 @@ void fin_3d::bottone_s_e_Action()
 
 void fin_3d::bottone_p_e_Action()
 {
-    if (!App::salvaModifiche())
+    if (!Collegamenti3d::collegamenti().salvaModifiche())
         return;
     inEditor(percorso());
     ritorna();

@@ -3,10 +3,7 @@
 // hand-back to the editor.
 #include "create3d/fin_3d.h"
 
-#include "app/globali.h"
-#include "editor/fin_edita.h"
-#include "editor/fin_forme.h"
-#include "editor/fin_principale.h"
+#include "create3d/collegamenti_3d.h"
 #include "gdl/esportazione.h"
 #include "model/forme.h"
 #include "model/geometria.h"
@@ -53,9 +50,7 @@ void fin_3d::attivazione()
     // has hidden the window again, starts no visit.
     if (!isVisible())
         return;
-    fin_principale::instance().hide();
-    fin_forme::instance().hide();
-    fin_edita::instance().hide();
+    Collegamenti3d::collegamenti().nascondi_editor();
     place(94, 90);
     rec_sel->move(esportazione::profopath * 55 + 9, rec_sel->y());
 
@@ -164,27 +159,11 @@ void fin_3d::ritorna()
         campo->clearFocus();
     hide();
 
-    fin_forme& palette = fin_forme::instance();
     if (Forme::poli_q == 0) {
         Forme::ricomincia();
         Geometria::vista_iniziale();
     }
-    palette.zooma(3);
-    Geometria::disegna_griglia();
-    fin_principale& principale = fin_principale::instance();
-    principale.mostra_corrente();
-
-    // The drawing window first: a floating window shown while its owner is
-    // hidden is not known as the owner's by the window manager (openbox),
-    // which then lets the drawing window cover it as soon as that is raised.
-    principale.show();
-    fin_edita::instance().show();
-    palette.show();
-    // The drawing window takes the keyboard, so that the first shortcut
-    // typed over it works; without a window manager nothing else would give
-    // the focus to any window once this one has gone.
-    principale.showAndActivate();
-    principale.body()->setFocus(Qt::ActiveWindowFocusReason);
+    Collegamenti3d::collegamenti().riprendi_editor();
 }
 
 void fin_3d::concludiVisita()

@@ -1,6 +1,7 @@
 #pragma once
 // The tool palette "Tools": the six shape tools with their highlight, the
 // add/edit mode switch, delete, capture, transforms, view and settings.
+#include "model/vista_adattata.h"
 #include "platform/controls.h"
 #include "platform/window.h"
 
@@ -61,8 +62,8 @@ public:
     // markers: blue and shown in edit mode, red and hidden in add mode.
     void mostra_modo(bool modifica);
 
-    static constexpr double kZoomMin = 1.0 / 1024.0;
-    static constexpr double kZoomMax = 1024.0;
+    static constexpr double kZoomMin = vista::kZoomMin;
+    static constexpr double kZoomMax = vista::kZoomMax;
 
 private:
     void Layout();

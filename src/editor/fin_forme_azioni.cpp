@@ -2,8 +2,7 @@
 // transforms, the view commands and the settings and language buttons.
 #include "editor/fin_forme.h"
 
-#include "app/globali.h"
-#include "create3d/fin_3d.h"
+#include "editor/collegamenti_editor.h"
 #include "editor/fin_edita.h"
 #include "editor/fin_grid.h"
 #include "editor/fin_principale.h"
@@ -11,6 +10,7 @@
 #include "gdl/esportazione.h"
 #include "model/forme.h"
 #include "model/geometria.h"
+#include "model/stato.h"
 #include "platform/yield.h"
 
 #include <algorithm>
@@ -76,14 +76,14 @@ void fin_forme::cattura(bool profilo)
     gry = Geometria::gry;
     if (cambiato)
         Globali::setModificato(true);
-    fin_3d::instance().mostra();
+    CollegamentiEditor::collegamenti().mostra_3d();
 }
 
 void fin_forme::bot_sagoma_Action() { cattura(true); }
 
 void fin_forme::bot_percorso_Action() { cattura(false); }
 
-void fin_forme::bot_3d_Action() { fin_3d::instance().mostra(); }
+void fin_forme::bot_3d_Action() { CollegamentiEditor::collegamenti().mostra_3d(); }
 
 void fin_forme::bot_move_Action(int index)
 {
@@ -112,8 +112,8 @@ void fin_forme::bot_setup_Action(int index)
     // editor are its satellites.
     case 0: fin_grid::instance().showOver(&fin_principale::instance()); break;
     case 1: fin_resol::instance().showOver(&fin_principale::instance()); break;
-    case 2: Globali::local_usa(); break;
-    case 3: Globali::local_ita(); break;
+    case 2: CollegamentiEditor::collegamenti().local_usa(); break;
+    case 3: CollegamentiEditor::collegamenti().local_ita(); break;
     default: break;
     }
     // Without waiting for a dialog: the labels in the language now chosen.

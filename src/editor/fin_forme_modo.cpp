@@ -1,12 +1,12 @@
 // The palette's mode switch and how it shows the mode, its delete and clear.
 #include "editor/fin_forme.h"
 
-#include "app/app.h"
-#include "app/globali.h"
+#include "editor/collegamenti_editor.h"
 #include "editor/fin_edita.h"
 #include "editor/fin_principale.h"
 #include "model/forme.h"
 #include "model/geometria.h"
+#include "model/stato.h"
 #include "platform/beep.h"
 #include "platform/conversions.h"
 #include "platform/picture.h"
@@ -71,7 +71,7 @@ void fin_forme::bot_can_Action()
 
     // Clearing the drawing discards it: unsaved changes are offered for
     // saving first, and Cancel keeps everything as it was.
-    if (!App::salvaModifiche())
+    if (!CollegamentiEditor::collegamenti().salvaModifiche())
         return;
 
     Forme::svuota_catena();
@@ -83,6 +83,5 @@ void fin_forme::bot_can_Action()
 
     Geometria::disegna_griglia();
     fin_principale::instance().mostra_corrente();
-    Geometria::calc_zoom = false;
     platform::Beep();
 }

@@ -2,14 +2,13 @@
 // fit to the drawing) and the mirror and quarter turn of the whole chain.
 #include "editor/fin_forme.h"
 
-#include "app/globali.h"
 #include "editor/fin_principale.h"
-#include "editor/vista_adattata.h"
 #include "model/forme.h"
 #include "model/geometria.h"
+#include "model/stato.h"
+#include "model/vista_adattata.h"
 #include "platform/beep.h"
 #include "platform/conversions.h"
-#include "platform/yield.h"
 
 #include <algorithm>
 #include <climits>
@@ -41,23 +40,20 @@ bool passoZoom(double fattore, double cx, double cy)
 }
 
 // Fits the view to the chain's bounding box, which always holds the origin,
-// with a margin of 20 mm on the limiting side.
+// with a margin of 20 mm on the limiting side. The box is measured in the
+// view as it stands, the chain drawn at the arc resolution in force.
 void adattaAlDisegno(double larghezza, double altezza)
 {
     using namespace Geometria;
     const int q = righeCatena();
     if (q <= 0)
         return;
-    calc_zoom = true;
-    zxmin = zymin = zxmax = zymax = 0.0;
-    for (int i = 0; i < q; ++i) {
-        const ElementRow& r = Forme::polilinea.row(i);
-        Forme::carica_posizione(r);
-        disegna_cosa(platform::CInt(r[kKind]));
-        platform::yieldToEventLoop();
-    }
-    calc_zoom = false;
-    const vista::Riquadro box{zxmin, zymin, zxmax, zymax};
+    Disegno misura;
+    misura.vista = vista_editor();
+    misura.risoluzione = Forme::risoluzione;
+    misura.misura = true;
+    misura.righe(Forme::polilinea, q);
+    const vista::Riquadro& box = misura.box;
     const double zoom = vista::zoomAdatto(box, larghezza, altezza, 20.0);
     if (std::isnan(zoom))
         return;

@@ -30,7 +30,6 @@ public:
     void mostra_corrente();
 
 protected:
-    void Event_Open() override;
     bool Event_CancelClose() override;
     void Event_Close() override;
     bool Event_KeyDown(const QString& key) override;

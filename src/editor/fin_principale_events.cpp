@@ -3,8 +3,7 @@
 // and the display of the selected element.
 #include "editor/fin_principale.h"
 
-#include "app/app.h"
-#include "app/globali.h"
+#include "editor/collegamenti_editor.h"
 #include "editor/etichette.h"
 #include "editor/fin_edita.h"
 #include "editor/fin_forme.h"
@@ -30,17 +29,16 @@ void mostraDelta()
 
 } // namespace
 
-void fin_principale::Event_Open() { Geometria::gri_aggiungipict = false; }
-
 // A close request is a command like the menu's Quit: a value typed and not
 // yet left counts.
 bool fin_principale::Event_CancelClose()
 {
-    App::primaDelComando();
-    return !App::salvaModifiche();
+    const CollegamentiEditor::Collegamenti& programma = CollegamentiEditor::collegamenti();
+    programma.primaDelComando();
+    return !programma.salvaModifiche();
 }
 
-void fin_principale::Event_Close() { App::termina(); }
+void fin_principale::Event_Close() { CollegamentiEditor::collegamenti().termina(); }
 
 bool fin_principale::Event_KeyDown(const QString& key)
 {

@@ -1,9 +1,9 @@
 #include "editor/fin_resol.h"
 
-#include "app/globali.h"
 #include "editor/dialoghi.h"
 #include "model/forme.h"
 #include "model/geometria.h"
+#include "model/stato.h"
 #include "platform/conversions.h"
 #include "platform/resources.h"
 

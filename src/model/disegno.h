@@ -1,11 +1,13 @@
 #pragma once
 // A drawing of elements: the view it projects with, the arc resolution it
-// draws curves at and where its segments go. The editor draws with the one
-// its globals make (the routines of geometria.h); a "Create 3D" preview
-// draws with its own, into its own picture, and leaves the editor's view,
-// resolution, current element and drawing flags as they are.
+// draws curves at and where its segments go. Each drawing of the program
+// makes its own: the editor's live drawing and its backdrop picture
+// (geometria.h), the fit of the editor's view to the chain, and the
+// "Create 3D" previews, each into a picture of its own.
 #include "model/element.h"
 #include "platform/picture.h"
+
+#include <limits>
 
 namespace Geometria {
 
@@ -51,16 +53,23 @@ public:
     bool misura = false;
     Riquadro box;
 
+    // Every element drawn flat, its heights left out.
+    bool piatto = false;
+
+    // The element with the row's start and extent (mm) drawn as kind `kind`:
+    // with height, first the elevation tick and the flat shadow. Drawn live,
+    // it first wipes the main window's live drawing.
+    void elemento(const ElementRow& row, int kind);
+    // The first `count` rows of a chain (those the table holds), each drawn
+    // as the kind in its column 0, with a yield to the event loop after each.
+    // The rows from index `separati` on are set apart (successivi).
+    void righe(const ElementTable& rows, int count, int separati = std::numeric_limits<int>::max());
+
+private:
     // The colour flags: the elements after the insertion point, set apart;
     // the flat shadow of an element with height (set while it is drawn).
     bool successivi = false;
     bool chiaro = false;
-
-    // The last midpoint a curve took, or the start of the last segment
-    // drawn, whichever came later; geom tells whether there was one.
-    double geom_x = 0.0;
-    double geom_y = 0.0;
-    bool geom = false;
 
     // The segment object every segment is drawn with.
     platform::CurveShape linea;
@@ -69,10 +78,6 @@ public:
     void segmento(double x1, double y1, double x2, double y2);
     // Makes the segment object anew with the colour the flags give.
     void nuova_linea();
-    // The element with the row's start and extent (mm) drawn as kind `kind`:
-    // with height, first the elevation tick and the flat shadow. Drawn live,
-    // it first wipes the main window's live drawing.
-    void elemento(const ElementRow& row, int kind);
 
     // The curves, in window pixels: chord (x1, y1)-(x2, y2), heights z1, z2.
     void arco_180(double x1, double y1, double x2, double y2, double z1, double z2, int dir);
@@ -80,9 +85,6 @@ public:
     void oval_90(double x1, double y1, double x2, double y2, double z1, double z2, int q);
     void gola_arc(double x1, double y1, double x2, double y2, double z1, double z2, int q);
     void gola_ova(double x1, double y1, double x2, double y2, double z1, double z2, int q);
-
-private:
-    Punto punto_medio(double x1, double y1, double x2, double y2);
     template <class PuntoDi> void traccia(double x1, double y1, double z1, double z2, int n, PuntoDi punto);
 };
 

@@ -94,8 +94,7 @@ QColor colore_secondo();
 
 // Loads a row of a chain into the current element (kind, start and extent).
 void caricaelemento(const ElementRow& row);
-// Loads only a row's start and extent, leaving the current kind alone: the
-// walks over a whole chain (the backdrop, the fit, the previews) do so.
+// Loads only a row's start and extent, leaving the current kind alone.
 void carica_posizione(const ElementRow& row);
 
 } // namespace Forme

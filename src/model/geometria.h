@@ -1,8 +1,8 @@
 #pragma once
-// The editor's view, grid and drawing flags, the projection and the drawing
-// of the chain. Every drawing routine here is the editor's: it draws with
-// the Disegno these globals make (disegno_editor) and leaves what it did in
-// them (conserva).
+// The editor's view and grid, the projection, and the editor's drawing: the
+// current element drawn live on the main window, the backdrop picture
+// rebuilt from the whole chain, and the chain edits. Each drawing is a
+// Disegno of its own, made from the view and the arc resolution.
 #include "model/disegno.h"
 #include "platform/picture.h"
 
@@ -24,68 +24,34 @@ void vista_iniziale();
 extern int grx, gry;
 extern bool gridon, gridvis;
 
-// Measuring: while calc_zoom is set, drawing only grows the bounding box.
-extern bool calc_zoom;
-extern double zxmin, zymin, zxmax, zymax;
-
-// The midpoint left by punto_medio (and the start of the last segment drawn).
-extern double x_geom, y_geom;
-
-// Drawing flags that choose where segments go and their colour.
-extern bool gri_aggiungipict, gri_successivi, archiaro;
-
 // The backdrop picture of the main window (grid, axes glyph and the chain).
 extern platform::PicturePtr griglia;
 
-// The segment object of the last segment drawn.
-const platform::CurveShape& ultima_linea();
-
-void punto_medio(double x1, double y1, double x2, double y2);
-// The midpoint itself, touching no global.
+// The midpoint and the distance of two points.
 Punto medio(double x1, double y1, double x2, double y2);
 double distanza_2punti(double x1, double y1, double x2, double y2);
 
-// The editor's drawing as these globals and Forme::risoluzione give it:
-// live on the main window, into the backdrop while gri_aggiungipict is
-// set, measured into zxmin..zymax while calc_zoom is set.
-Disegno disegno_editor();
-// What a drawing of the editor leaves: archiaro, the box while measuring,
-// x_geom and y_geom, the segment object.
-void conserva(const Disegno& d);
-// Runs f on the editor's drawing and keeps what it left.
-template <class F> void con_disegno_editor(F f)
-{
-    Disegno d = disegno_editor();
-    f(d);
-    conserva(d);
-}
+// A drawing in the editor's view at the arc resolution Forme::risoluzione,
+// live on the main window, and also into the backdrop picture (in black)
+// when nelloSfondo is set.
+Disegno disegno_principale(bool nelloSfondo);
 
 // The projection in the editor's view (see Vista).
 int pixel_x(double x);
 int pixel_y(double y);
 int pixel_z(double z);
 
-// One segment in window pixels: drawn live on the main window (and into the
-// backdrop while gri_aggiungipict is set), or, while calc_zoom is set, only
-// measured by its end point.
-void dis_linea(double x1, double y1, double x2, double y2);
-// Makes the segment object anew with the colour the drawing flags give.
-void nuova_linea();
-
 // Draws the current element of Forme as the given kind over a refreshed main
 // window: with height, first the elevation tick and the plan shadow.
 void disegna_cosa(int kind);
 
-// The curves, in window pixels: chord (x1, y1)-(x2, y2), heights z1 and z2.
-void dis_arco_180(double x1, double y1, double x2, double y2, double z1, double z2, int dir);
-void dis_arco_90(double x1, double y1, double x2, double y2, double z1, double z2, int q);
-void dis_oval_90(double x1, double y1, double x2, double y2, double z1, double z2, int q);
-void dis_gola_arc(double x1, double y1, double x2, double y2, double z1, double z2, int q);
-void dis_gola_ova(double x1, double y1, double x2, double y2, double z1, double z2, int q);
-
-// Rebuilds the backdrop picture (grid, axes glyph, origin mark, the chain),
-// sets the current start to the insertion point or selection and installs
-// the picture as the main window's backdrop.
+// Rebuilds the backdrop picture (grid, axes glyph, origin mark, the chain,
+// whose elements from the insertion point on are set apart in add mode) and
+// installs it as the main window's backdrop. The chain is also drawn live,
+// each element over a refreshed window, so the last one stays there. With a
+// chain, the current element then starts at the insertion point or
+// selection and has the extent of the chain's last element, until the
+// pointer or the numeric editor gives it another.
 void disegna_griglia();
 
 // The pixel positions of the grid lines on one axis, from the origin outwards

@@ -48,19 +48,9 @@ template <class PuntoDi> void Disegno::traccia(double x1, double y1, double z1, 
     }
 }
 
-// The midpoint, also kept as the last point the drawing took.
-Punto Disegno::punto_medio(double x1, double y1, double x2, double y2)
-{
-    const Punto m = medio(x1, y1, x2, y2);
-    geom_x = m.x;
-    geom_y = m.y;
-    geom = true;
-    return m;
-}
-
 void Disegno::arco_180(double x1, double y1, double x2, double y2, double z1, double z2, int dir)
 {
-    const Punto m = punto_medio(x1, y1, x2, y2);
+    const Punto m = medio(x1, y1, x2, y2);
     const double mx = m.x, my = m.y;
     const double d = distanza_2punti(x1, y1, x2, y2);
     // A chord of no length has no direction: there is no curve to draw.
@@ -118,7 +108,7 @@ void Disegno::oval_90(double x1, double y1, double x2, double y2, double z1, dou
 
 void Disegno::gola_arc(double x1, double y1, double x2, double y2, double z1, double z2, int q)
 {
-    const Punto m = punto_medio(x1, y1, x2, y2);
+    const Punto m = medio(x1, y1, x2, y2);
     const double mx = m.x, my = m.y;
     const double zm = z1 + platform::CInt((z2 - z1) / 2.0);
     const double s = std::abs(6.0 - q) / (6.0 - q);
@@ -128,7 +118,7 @@ void Disegno::gola_arc(double x1, double y1, double x2, double y2, double z1, do
 
 void Disegno::gola_ova(double x1, double y1, double x2, double y2, double z1, double z2, int q)
 {
-    const Punto m = punto_medio(x1, y1, x2, y2);
+    const Punto m = medio(x1, y1, x2, y2);
     const double mx = m.x, my = m.y;
     const double zm = z1 + platform::CInt((z2 - z1) / 2.0);
     oval_90(x1, y1, mx, my, z1, zm, q);
@@ -141,8 +131,8 @@ void Disegno::elemento(const ElementRow& row, int kind)
     const double y1 = vista.pixel_y(row[kY0]);
     const double x2 = vista.pixel_x(row[kDX] + row[kX0]);
     const double y2 = vista.pixel_y(row[kDY] + row[kY0]);
-    const double z1 = vista.pixel_z(row[kZ0]);
-    const double z2 = vista.pixel_z(row[kZ0] + row[kDZ]);
+    const double z1 = piatto ? 0.0 : vista.pixel_z(row[kZ0]);
+    const double z2 = piatto ? 0.0 : vista.pixel_z(row[kZ0] + row[kDZ]);
 
     if (schermo)
         Schermo::schermo().Refresh();
@@ -195,38 +185,21 @@ void Disegno::elemento(const ElementRow& row, int kind)
     }
 }
 
-// --- The editor's drawing: the same routines with the editor's globals.
-
-void dis_arco_180(double x1, double y1, double x2, double y2, double z1, double z2, int dir)
+void Disegno::righe(const ElementTable& rows, int count, int separati)
 {
-    con_disegno_editor([&](Disegno& d) { d.arco_180(x1, y1, x2, y2, z1, z2, dir); });
-}
-
-void dis_arco_90(double x1, double y1, double x2, double y2, double z1, double z2, int q)
-{
-    con_disegno_editor([&](Disegno& d) { d.arco_90(x1, y1, x2, y2, z1, z2, q); });
-}
-
-void dis_oval_90(double x1, double y1, double x2, double y2, double z1, double z2, int q)
-{
-    con_disegno_editor([&](Disegno& d) { d.oval_90(x1, y1, x2, y2, z1, z2, q); });
-}
-
-void dis_gola_arc(double x1, double y1, double x2, double y2, double z1, double z2, int q)
-{
-    con_disegno_editor([&](Disegno& d) { d.gola_arc(x1, y1, x2, y2, z1, z2, q); });
-}
-
-void dis_gola_ova(double x1, double y1, double x2, double y2, double z1, double z2, int q)
-{
-    con_disegno_editor([&](Disegno& d) { d.gola_ova(x1, y1, x2, y2, z1, z2, q); });
+    for (int r = 0; r < count && rows.hasRow(r); ++r) {
+        successivi = r >= separati;
+        const ElementRow& row = rows.row(r);
+        elemento(row, platform::CInt(row[kKind]));
+        platform::yieldToEventLoop();
+    }
 }
 
 void disegna_cosa(int kind)
 {
     using namespace Forme;
-    const ElementRow corrente{0.0, xprec, yprec, dx, dy, zprec, dz};
-    con_disegno_editor([&](Disegno& d) { d.elemento(corrente, kind); });
+    Disegno d = disegno_principale(false);
+    d.elemento(ElementRow{0.0, xprec, yprec, dx, dy, zprec, dz}, kind);
 }
 
 } // namespace Geometria

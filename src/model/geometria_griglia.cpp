@@ -89,26 +89,19 @@ void disegna_origine(platform::Graphics& g)
 void disegna_catena()
 {
     using namespace Forme;
-    gri_aggiungipict = true;
-    gri_successivi = false;
-    if (poli_q <= 0)
+    const int q = std::clamp(poli_q, 0, polilinea.rowCount());
+    // In add mode the elements from the insertion point on are set apart.
+    disegno_principale(true).righe(polilinea, q, modifica ? q : poli_d);
+    if (q <= 0)
         return;
-    const bool aggiunta = !modifica;
-    const int ultimo = std::min(poli_q, polilinea.rowCount()) - 1;
-    for (int i = 0; i <= ultimo; ++i) {
-        // In add mode the elements from the insertion point on are set apart.
-        if (i > poli_d - 1 && aggiunta)
-            gri_successivi = true;
-        const ElementRow& r = polilinea.row(i);
-        carica_posizione(r);
-        disegna_cosa(CInt(r[kKind]));
-        platform::yieldToEventLoop();
-    }
-    if (ultimo < 0)
-        return;
-    // The next element starts at the insertion point, or at the selection.
-    const int d = std::clamp(poli_d, 0, ultimo + 1);
-    if (d <= ultimo) {
+    // The current element keeps the last element's extent and starts at the
+    // insertion point, or at the selection.
+    const ElementRow& ultima = polilinea.row(q - 1);
+    dx = ultima[kDX];
+    dy = ultima[kDY];
+    dz = ultima[kDZ];
+    const int d = std::clamp(poli_d, 0, q);
+    if (d < q) {
         const ElementRow& r = polilinea.row(d);
         xprec = r[kX0];
         yprec = r[kY0];
@@ -134,8 +127,6 @@ void disegna_griglia()
     disegna_assi(g);
     disegna_origine(g);
     disegna_catena();
-    gri_aggiungipict = false;
-    gri_successivi = false;
     // A rebuild follows every change of the chain: edit mode is kept within
     // the chain it has drawn.
     Forme::adegua_modo();

@@ -67,13 +67,13 @@ void elemento_aggiungi()
     }
     polilinea.row(poli_d) = elemento_corrente();
 
+    // The new element, drawn live and into the backdrop picture.
     if (griglia) {
         griglia->graphics().PenWidth = 1;
         griglia->graphics().PenHeight = 1;
     }
-    gri_aggiungipict = true;
-    disegna_cosa(platform::CInt(polilinea(poli_d, kKind)));
-    gri_aggiungipict = false;
+    const ElementRow& nuovo = polilinea.row(poli_d);
+    disegno_principale(true).elemento(nuovo, platform::CInt(nuovo[kKind]));
 
     ++poli_q;
     ++poli_d;

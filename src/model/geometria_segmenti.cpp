@@ -36,12 +36,7 @@ const ColoriLinea& colori_linea()
     return colori;
 }
 
-// The segment object of the editor's drawing.
-platform::CurveShape linea_dis;
-
 } // namespace
-
-const platform::CurveShape& ultima_linea() { return linea_dis; }
 
 void Disegno::nuova_linea()
 {
@@ -85,9 +80,6 @@ void Disegno::segmento(double x1, double y1, double x2, double y2)
     linea.Y = 0.0;
     linea.X2 = x2 - x1;
     linea.Y2 = y2 - y1;
-    geom_x = x1;
-    geom_y = y1;
-    geom = true;
     const int ox = platform::CInt(x1);
     const int oy = platform::CInt(y1);
     if (schermo)
@@ -96,46 +88,15 @@ void Disegno::segmento(double x1, double y1, double x2, double y2)
         figura->graphics().DrawObject(linea, ox, oy);
 }
 
-Disegno disegno_editor()
+Disegno disegno_principale(bool nelloSfondo)
 {
     Disegno d;
     d.vista = vista_editor();
     d.risoluzione = Forme::risoluzione;
     d.schermo = true;
-    d.nellaFigura = gri_aggiungipict;
+    d.nellaFigura = nelloSfondo;
     d.figura = griglia.get();
-    d.misura = calc_zoom;
-    d.box = Riquadro{zxmin, zymin, zxmax, zymax};
-    d.successivi = gri_successivi;
-    d.chiaro = archiaro;
-    d.linea = linea_dis;
     return d;
-}
-
-void conserva(const Disegno& d)
-{
-    archiaro = d.chiaro;
-    if (d.misura) {
-        zxmin = d.box.xmin;
-        zymin = d.box.ymin;
-        zxmax = d.box.xmax;
-        zymax = d.box.ymax;
-    }
-    if (d.geom) {
-        x_geom = d.geom_x;
-        y_geom = d.geom_y;
-    }
-    linea_dis = d.linea;
-}
-
-void nuova_linea()
-{
-    con_disegno_editor([&](Disegno& d) { d.nuova_linea(); });
-}
-
-void dis_linea(double x1, double y1, double x2, double y2)
-{
-    con_disegno_editor([&](Disegno& d) { d.segmento(x1, y1, x2, y2); });
 }
 
 } // namespace Geometria

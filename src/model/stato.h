@@ -1,8 +1,8 @@
 #pragma once
 // The application-wide state the model reads and writes: the language, the
-// drawing area's size and the document's modified mark. The shell
-// (app/globali.h) adds the current file, opening, resetting and the
-// language switch.
+// drawing area's size, the current document file and its modified mark. The
+// shell (app/globali.h) adds opening, resetting and the language switch.
+#include <QString>
 
 namespace Globali {
 
@@ -20,7 +20,12 @@ extern int altmenu;
 int larghezzaDisegno();
 int altezzaDisegno();
 
+// The current document's path; empty while the document is untitled.
+extern QString fileattuale;
+
 // Sets the mark and re-evaluates the menus at once.
 void setModificato(bool modified);
+// Sets the current file and re-evaluates the menus at once.
+void setFileAttuale(const QString& path);
 
 } // namespace Globali

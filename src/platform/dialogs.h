@@ -5,6 +5,8 @@
 // window when none is given), and when it closes the window that was active
 // before it is active again, with the focus it had. Each goes through one
 // seam that tests can answer in place of the user.
+#include "platform/file_type.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -12,12 +14,6 @@
 class QWidget;
 
 namespace platform {
-
-// A kind of file as the dialogs filter it.
-struct FileType {
-    QString name;       // the type's name, e.g. "Text"
-    QString extensions; // e.g. ".mdn"; empty for any file
-};
 
 // The path chosen, or an empty string when the user cancelled. The document
 // dialogs open in the folder where the user last chose a document and

@@ -5,9 +5,9 @@
 // happen). Every failure is met on the real file system.
 #include "app_fixture.h"
 
-#include "app/lingue.h"
 #include "app/tendine.h"
 #include "editor/fin_principale.h"
+#include "model/lingue_file.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -17,7 +17,7 @@ TEST_F(AppTest, NewEmptiesTheDocumentAndSetsTheCreationDefaults)
         esportazione::daticreatred[i] = 1000 + i;
     Forme::xprec = 3, Forme::yprec = 4, Forme::zprec = 5, Forme::dx = 6, Forme::dy = 7, Forme::dz = 8;
     Forme::qualetool = 4, Forme::forma = 10, Forme::inversioneforma = true;
-    Geometria::origx = 7, Geometria::origy = 9, Geometria::zmfct = 4.0, Geometria::calc_zoom = true;
+    Geometria::origx = 7, Geometria::origy = 9, Geometria::zmfct = 4.0;
     // What the reset keeps.
     Forme::risoluzione = 12;
     Geometria::grx = 25, Geometria::gry = 35, Geometria::gridon = false, Geometria::gridvis = false;
@@ -45,7 +45,6 @@ TEST_F(AppTest, NewEmptiesTheDocumentAndSetsTheCreationDefaults)
     }
     // The start view is the centre of the drawing area, below the menu bar.
     testsupport::expectFreshDrawing();
-    EXPECT_FALSE(Geometria::calc_zoom);
     EXPECT_TRUE(Globali::fileattuale.isEmpty());
     EXPECT_FALSE(Globali::filemodificato);
 

@@ -2,13 +2,13 @@
 // Shared set-up of the "Create 3D" window tests: the program's state as a new
 // document has it with the editor's windows standing, stored chains, and
 // typing into a field as a user does.
-#include "app/filetypes.h"
 #include "app/globali.h"
 #include "create3d/fin_3d.h"
 #include "editor/fin_edita.h"
 #include "editor/fin_forme.h"
 #include "editor/fin_principale.h"
 #include "gdl/esportazione.h"
+#include "model/filetypes.h"
 #include "model/forme.h"
 #include "model/geometria.h"
 #include "platform/beep.h"

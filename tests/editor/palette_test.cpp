@@ -189,6 +189,36 @@ INSTANTIATE_TEST_SUITE_P(Chain, ModeSwitch,
                          ::testing::Values(ModeCase{5, 4, 5, 50, 25}, ModeCase{2, 2, 3, 30, 15},
                                            ModeCase{0, 0, 1, 10, 5}));
 
+// Back in add mode the element to come starts at the insertion point and
+// has the extent of the chain's last element until the pointer moves: the
+// numeric editor shows it, the end marker stands on it, and "ok" adds it.
+TEST_F(Palette, LeavingEditModeOffersTheLastElementsExtent)
+{
+    catena({{0, 0, 0, 10, 0, 0, 0}, {0, 10, 0, 0, 20, 0, 3}, {0, 10, 20, 7, -5, 3, 2}});
+    modoModifica(0);
+    premi(palette().bot_sel);
+
+    EXPECT_EQ(edita().efxdelta->text(), "7");
+    EXPECT_EQ(edita().efydelta->text(), "-5");
+    EXPECT_EQ(edita().efzdelta->text(), "2");
+    EXPECT_EQ(edita().txtforma->text(), "1 Line");
+    // The start marker on (10, 0) mm, the end marker on (17, -5) mm raised
+    // by 2: two pixels left of and above each point at zoom 1.
+    EXPECT_EQ(posizione(principale().prepointer), QPoint(308, 198));
+    EXPECT_EQ(posizione(principale().pointer), QPoint(317, 201));
+
+    edita().bot_scorri(4)->click();
+    ASSERT_EQ(Forme::poli_q, 4);
+    EXPECT_EQ(Forme::polilinea.row(1), (ElementRow{0, 10, 0, 7, -5, 0, 2}));
+
+    // The pointer gives the next element its own extent, from the start
+    // the add left: the pointer's last place, here the origin.
+    entra();
+    muovi(340, 190);
+    EXPECT_EQ(edita().efxdelta->text(), "40");
+    EXPECT_EQ(edita().efydelta->text(), "10");
+}
+
 TEST_F(Palette, EditModeIsRefusedWithoutElements)
 {
     premi(palette().bot_sel);
@@ -329,7 +359,6 @@ TEST_P(Clear, AsksAboutUnsavedChangesThenEmptiesTheDrawing)
     testsupport::expectFreshDrawing();
     EXPECT_TRUE(Globali::fileattuale.isEmpty());
     EXPECT_FALSE(Globali::filemodificato);
-    EXPECT_FALSE(Geometria::calc_zoom);
     EXPECT_EQ(platform::beepCount(), 1);
     // What the clear leaves alone.
     EXPECT_EQ(Forme::risoluzione, 12);

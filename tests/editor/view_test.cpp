@@ -79,6 +79,7 @@ struct FitCase {
     int width, height;
     double zoom;
     int origx, origy;
+    double zoomBefore = 1.0;
 };
 
 void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
@@ -95,29 +96,49 @@ TEST_P(Fit, PutsTheMeasuredBoxInTheMiddle)
         Forme::polilinea.row(static_cast<int>(i)) = c.chain[i];
     Forme::poli_q = static_cast<int>(c.chain.size());
     Forme::poli_d = Forme::poli_q;
+    Geometria::zmfct = c.zoomBefore;
 
     premi(palette().bot_zoom(3));
 
     EXPECT_NEAR(Geometria::zmfct, c.zoom, 1e-12);
     EXPECT_EQ(Geometria::origx, c.origx);
     EXPECT_EQ(Geometria::origy, c.origy);
-    EXPECT_FALSE(Geometria::calc_zoom);
-    EXPECT_EQ(principale().backdrop(), Geometria::griglia);
+    // The window shows the fitted view: the origin's mark where it puts the
+    // origin.
+    const platform::PicturePtr shown = principale().backdrop();
+    ASSERT_EQ(shown, Geometria::griglia);
+    if (QRect(3, 3, c.width - 6, c.height - 6).contains(c.origx, c.origy)) {
+        EXPECT_EQ(shown->pixel(c.origx + 3, c.origy - 3), platform::hsv(0.5, 0.5, 0.5).rgb());
+        EXPECT_EQ(shown->pixel(c.origx - 3, c.origy + 3), platform::hsv(0.5, 0.5, 0.5).rgb());
+    }
+    // The fit only measured the chain: the rubber band follows the pointer
+    // as before, in red.
+    entra();
+    muovi(10, 10);
+    const auto live = segmentiVivi();
+    ASSERT_FALSE(live.empty());
+    EXPECT_EQ(live.back().color, platform::hsv(0, 1, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Chains, Fit,
-                         ::testing::Values(
-                             // Box x 0..100, y 0..0 on 1180 x 800: zoom 1180 / 120.
-                             FitCase{"ALine", {{0, 0, 0, 100, 0, 0, 0}}, 1180, 800, 1180.0 / 120.0, 98, 400},
-                             // The box always holds the origin, so it stays in view.
-                             // Only the element's end (-50, 0) is measured: box -50..0.
-                             FitCase{
-                                 "LeftOfTheOrigin", {{0, -100, 0, 50, 0, 0, 0}}, 1180, 800, 1180.0 / 70.0, 1010, 400},
-                             // One tiny element: the 20 mm margin keeps every divisor finite.
-                             FitCase{"ATinyElement", {{1, 0, 0, 0.001, 0, 0, 0}}, 640, 480, 480.0 / 20.0, 320, 240},
-                             // A drawing too large for the smallest zoom is shown at that zoom.
-                             FitCase{"TooLarge", {{0, 0, 0, 1e9, 0, 0, 0}}, 1180, 800, 1.0 / 1024, -487691, 400}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Chains, Fit,
+    ::testing::Values(
+        // Box x 0..100, y 0..0 on 1180 x 800: zoom 1180 / 120.
+        FitCase{"ALine", {{0, 0, 0, 100, 0, 0, 0}}, 1180, 800, 1180.0 / 120.0, 98, 400},
+        // The box always holds the origin, so it stays in view. Only the
+        // element's end (-50, 0) is measured: box -50..0.
+        FitCase{"LeftOfTheOrigin", {{0, -100, 0, 50, 0, 0, 0}}, 1180, 800, 1180.0 / 70.0, 1010, 400},
+        // One tiny element: the 20 mm margin keeps every divisor finite.
+        FitCase{"ATinyElement", {{1, 0, 0, 0.001, 0, 0, 0}}, 640, 480, 480.0 / 20.0, 320, 240},
+        // Every segment's end is measured, the elevation tick's too: x 0..120
+        // (the tick), y 0..60 (the raised half circle's top), fitted by width.
+        FitCase{"ARaisedHalfCircle", {{7, 0, 0, 100, 0, 0, 20}}, 1180, 800, 1180.0 / 140.0, 84, 653},
+        // A view without a zoom has no millimetres to measure in: the fit
+        // takes the box of the origin alone.
+        FitCase{"FromAViewWithoutAZoom", {{0, 0, 0, 100, 0, 0, 0}}, 1180, 800, 800.0 / 20.0, 590, 400, 0.0},
+        // A drawing too large for the smallest zoom is shown at that zoom.
+        FitCase{"TooLarge", {{0, 0, 0, 1e9, 0, 0, 0}}, 1180, 800, 1.0 / 1024, -487691, 400}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(View, FitWithoutElementsLeavesTheView)
 {

@@ -26,6 +26,16 @@ std::vector<QPointF> pointsOf(const std::vector<Segment>& segs, double x0, doubl
     return pts;
 }
 
+// Each segment starts on the truncated pixel of its exact point, and runs
+// over the exact extent to the next.
+void expectStartsTruncated(const std::vector<Segment>& segs, const std::vector<QPointF>& pts, int kind)
+{
+    for (size_t i = 1; i < segs.size(); ++i) {
+        EXPECT_EQ(segs[i].x1, std::trunc(pts[i].x())) << kind << " segment " << i;
+        EXPECT_EQ(segs[i].y1, std::trunc(pts[i].y())) << kind << " segment " << i;
+    }
+}
+
 } // namespace
 
 TEST_F(Curves, SegmentCountsOfEveryKind)
@@ -43,11 +53,16 @@ TEST_F(Curves, SegmentCountsOfEveryKind)
         setCurrent(c.kind, 0, 0, 100, 50);
         Geometria::disegna_cosa(c.kind);
         EXPECT_EQ(live().size(), c.flat) << c.kind;
-        EXPECT_FALSE(Geometria::archiaro);
+        for (const Segment& s : live())
+            EXPECT_EQ(s.color, kRed) << c.kind;
+        // Raised, the element itself comes last, in red.
         setCurrent(c.kind, 0, 0, 100, 50, 0, 10);
         Geometria::disegna_cosa(c.kind);
-        EXPECT_EQ(live().size(), c.raised) << c.kind;
-        EXPECT_TRUE(allFinite(live()));
+        const auto s = live();
+        EXPECT_EQ(s.size(), c.raised) << c.kind;
+        for (size_t i = 0; i < s.size(); ++i)
+            EXPECT_EQ(s[i].color, i + c.flat < s.size() ? kViolet : kRed) << c.kind << " segment " << i;
+        EXPECT_TRUE(allFinite(s));
     }
     // The current element's own kind is not what is drawn.
     setCurrent(1, 0, 0, 100, 50);
@@ -99,11 +114,7 @@ TEST_F(Curves, PointsOfTheCircularCurves)
         expectNear(s.front().x1, s.front().y1, 0, 0, "start");
         expectNear(p[c.mid].x(), p[c.mid].y(), c.mx, c.my, "middle");
         expectNear(p.back().x(), p.back().y(), 100, 0, "end");
-        // Each segment starts on the truncated pixel of its exact point.
-        for (size_t i = 1; i < s.size(); ++i) {
-            EXPECT_EQ(s[i].x1, std::trunc(p[i].x()));
-            EXPECT_EQ(s[i].y1, std::trunc(p[i].y()));
-        }
+        expectStartsTruncated(s, p, c.kind);
     }
 }
 
@@ -128,6 +139,7 @@ TEST_F(Curves, PointsOfTheQuarterEllipses)
         expectNear(p[4].x(), p[4].y(), c.mx, c.my, "middle");
         expectNear(p.back().x(), p.back().y(), 100, -50, "end");
         EXPECT_NEAR(p[1].y(), c.firstDy, 0.05);
+        expectStartsTruncated(s, p, c.kind);
     }
     // Chords in the other three quadrants end where they should too.
     for (QPointF d : {QPointF(-60, 30), QPointF(-60, -30), QPointF(60, -30)}) {
@@ -151,6 +163,10 @@ TEST_F(Curves, DoubleCurveHalvesMeetAtTheMidpointWithTruncatedJointHeight)
         // The joint sits at the chord's middle (50, -20) raised by 3, not 3.5.
         expectNear(p[8].x(), p[8].y(), 53, -23, "joint");
         expectNear(p.back().x(), p.back().y(), 107, -47, "end");
+        // Each half from its own exact start.
+        const std::vector<Segment> first(s.begin(), s.begin() + 8), second(s.begin() + 8, s.end());
+        expectStartsTruncated(first, pointsOf(first, 0, 0), kind);
+        expectStartsTruncated(second, pointsOf(second, 53, -23), kind);
         EXPECT_EQ(s[0].color, kRed);
         EXPECT_EQ(all[1].color, kViolet);
     }
@@ -177,11 +193,13 @@ TEST_F(Curves, ZeroChordCircularCurvesDrawNothingAndStayFinite)
         Geometria::disegna_cosa(kind);
         EXPECT_EQ(live().size(), 1u) << kind;
         EXPECT_TRUE(allFinite(live()));
-        Geometria::gri_aggiungipict = true;
-        Geometria::dis_arco_90(5, 5, 5, 5, 0, 3, 7);
-        Geometria::dis_arco_180(5, 5, 5, 5, 0, 3, 1);
-        Geometria::gri_aggiungipict = false;
+        // The same in the backdrop: the tick from (400, 300) to (406, 294).
+        setChain({{kind, 0, 0, 6}});
+        Forme::poli_d = 1;
+        Geometria::disegna_griglia();
+        EXPECT_EQ(live().size(), 1u) << kind;
         EXPECT_TRUE(allFinite(live()));
+        EXPECT_EQ(Geometria::griglia->pixel(403, 297), kViolet.rgb()) << kind;
     }
 }
 
@@ -208,55 +226,4 @@ TEST_F(Curves, FlatEllipsesUnknownKindsAndNoResolution)
     setCurrent(1, 0, 0, 100, 40);
     Geometria::disegna_cosa(1);
     EXPECT_EQ(live().size(), 6u);
-}
-
-TEST_F(Curves, MeasuringDrawsNothingAndTakesTickAndShadowEnds)
-{
-    Geometria::calc_zoom = true;
-    Geometria::zxmin = Geometria::zymin = Geometria::zxmax = Geometria::zymax = 0.0;
-    setCurrent(7, 0, 0, 100, 0, 0, 20);
-    Geometria::disegna_cosa(7);
-    EXPECT_TRUE(live().empty());
-    // The tick ends at (120, 20) mm; the raised half circle reaches y = 50 + 10.
-    EXPECT_NEAR(Geometria::zxmax, 120, 0.01);
-    EXPECT_NEAR(Geometria::zymax, 60, 0.5);
-    EXPECT_NEAR(Geometria::zxmin, 0, 0.01);
-    EXPECT_NEAR(Geometria::zymin, 0, 0.01);
-}
-
-TEST_F(Curves, MidpointRegistersHoldTheLastSegmentStart)
-{
-    Geometria::origx = Geometria::origy = 0;
-    // Drawn: the exact start of the last segment, not its truncated pixel.
-    for (int kind : {1, 4, 8}) {
-        setCurrent(kind, 0, 0, 100, 37);
-        Geometria::disegna_cosa(kind);
-        const auto s = live();
-        const auto p = pointsOf(s, 0, 0);
-        EXPECT_NEAR(Geometria::x_geom, p[s.size() - 1].x(), 1e-3) << kind;
-        EXPECT_NEAR(Geometria::y_geom, p[s.size() - 1].y(), 1e-3) << kind;
-        EXPECT_EQ(std::trunc(Geometria::x_geom), s.back().x1) << kind;
-        EXPECT_EQ(std::trunc(Geometria::y_geom), s.back().y1) << kind;
-        EXPECT_NE(Geometria::x_geom, s.back().x1) << kind;
-    }
-    // Measured: only the midpoint of the chord, for the curves that take one.
-    Geometria::calc_zoom = true;
-    struct Case {
-        int kind;
-        double x, y;
-    };
-    for (const Case& c : {Case{1, 50, -20}, Case{5, 50, -20}, Case{11, 50, -20}, Case{2, -7, -7}, Case{0, -7, -7}}) {
-        Geometria::x_geom = Geometria::y_geom = -7;
-        setCurrent(c.kind, 0, 0, 100, 40);
-        Geometria::disegna_cosa(c.kind);
-        EXPECT_EQ(Geometria::x_geom, c.x) << c.kind;
-        EXPECT_EQ(Geometria::y_geom, c.y) << c.kind;
-    }
-    // A half circle without a chord draws nothing and leaves its midpoint.
-    Geometria::calc_zoom = false;
-    setCurrent(1, 10, 10, 0, 0);
-    Geometria::disegna_cosa(1);
-    EXPECT_TRUE(live().empty());
-    EXPECT_EQ(Geometria::x_geom, 10);
-    EXPECT_EQ(Geometria::y_geom, -10);
 }

@@ -259,11 +259,10 @@ TEST_P(BackdropAfter, CurrentStartFlagsButtonsAndBackdrop)
     EXPECT_EQ(Forme::dy, 50.0);
     EXPECT_EQ(Forme::dz, 4.0);
     EXPECT_EQ(Forme::forma, 9);
-    EXPECT_FALSE(Geometria::gri_aggiungipict);
-    EXPECT_FALSE(Geometria::gri_successivi);
     EXPECT_EQ(schermo().bottoniAggiornati, 1);
     EXPECT_EQ(schermo().dAlleBottoni, c.d);
     EXPECT_EQ(schermo().sfondo, Geometria::griglia);
+    expectTheRubberBandAfterwards();
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, BackdropAfter,
@@ -277,7 +276,6 @@ INSTANTIATE_TEST_SUITE_P(Positions, BackdropAfter,
 TEST_F(Backdrop, EmptyChainLeavesTheCurrentElementAndShowsTheNewPicture)
 {
     setCurrent(4, 1.5, 2.5, 3.5, 4.5, 5.5, 6.5);
-    Geometria::gri_successivi = true;
     const platform::PicturePtr before = Geometria::griglia;
     Geometria::disegna_griglia();
     EXPECT_EQ(Forme::forma, 4);
@@ -287,8 +285,6 @@ TEST_F(Backdrop, EmptyChainLeavesTheCurrentElementAndShowsTheNewPicture)
     EXPECT_EQ(Forme::dy, 4.5);
     EXPECT_EQ(Forme::zprec, 5.5);
     EXPECT_EQ(Forme::dz, 6.5);
-    EXPECT_FALSE(Geometria::gri_aggiungipict);
-    EXPECT_FALSE(Geometria::gri_successivi);
     EXPECT_TRUE(live().empty());
 
     // A new picture, handed to the screen: the grid lines through the
@@ -299,4 +295,5 @@ TEST_F(Backdrop, EmptyChainLeavesTheCurrentElementAndShowsTheNewPicture)
     EXPECT_EQ(Geometria::griglia->pixel(200, 300), kGrey);
     EXPECT_EQ(Geometria::griglia->pixel(400, 300), kTeal);
     EXPECT_EQ(Geometria::griglia->pixel(405, 155), kWhite);
+    expectTheRubberBandAfterwards();
 }

@@ -10,6 +10,7 @@
 #include "support/schermo_finto.h"
 #include "support/test_support.h"
 
+#include <QPainter>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -57,6 +58,30 @@ protected:
     }
 
     static std::vector<testsupport::Segment> live() { return testsupport::segmentsOf(schermo().vivi); }
+
+    // What the main window shows: its backdrop with the live drawing over
+    // it, painted as the window paints them.
+    static QImage shown()
+    {
+        QImage image = schermo().sfondo->image().copy();
+        QPainter painter(&image);
+        for (const platform::DrawItem& item : schermo().vivi)
+            platform::paintItem(painter, item);
+        return image;
+    }
+
+    // The drawing that follows a drawing of the chain is the rubber band
+    // again: red, on the window alone. A line from (-100, -95) mm, clear of
+    // the chains the tests draw.
+    static void expectTheRubberBandAfterwards()
+    {
+        setCurrent(0, -100, -95, 50, 0);
+        Geometria::disegna_cosa(0);
+        const auto segs = live();
+        ASSERT_EQ(segs.size(), 1u);
+        EXPECT_EQ(segs[0].color, platform::hsv(0, 1, 1));
+        EXPECT_EQ(Geometria::griglia->pixel(325, 395), qRgb(255, 255, 255));
+    }
 
     static bool allFinite(const std::vector<testsupport::Segment>& segs)
     {

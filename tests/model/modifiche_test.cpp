@@ -202,7 +202,7 @@ TEST_P(AddInsertion, FollowingElementsMoveAndTheInsertionPointAdvances)
         const int y = 300 - static_cast<int>(last[kY0] + last[kZ0]);
         EXPECT_EQ(Geometria::griglia->pixel(x, y), kTealGrey);
     }
-    EXPECT_FALSE(Geometria::gri_aggiungipict);
+    expectTheRubberBandAfterwards();
 }
 
 INSTANTIATE_TEST_SUITE_P(Indices, AddInsertion,

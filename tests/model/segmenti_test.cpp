@@ -1,5 +1,8 @@
-// Projection, the segment routine with its colours, and measuring.
+// Projection, the segments' colours as the main window shows them, and the
+// midpoint and distance the generator shares.
 #include "model_fixture.h"
+
+#include <set>
 
 using Segments = ModelTest;
 using testsupport::Segment;
@@ -42,87 +45,70 @@ TEST_F(Segments, EndPointIsProjectedFromStartPlusDelta)
     EXPECT_EQ(live()[0].x2, 401);
 }
 
-TEST_F(Segments, MidpointDistanceAndTheStartLeftBehind)
+TEST_F(Segments, MidpointAndDistance)
 {
-    Geometria::punto_medio(0, 0, 3, 5);
-    EXPECT_EQ(Geometria::x_geom, 1.5);
-    EXPECT_EQ(Geometria::y_geom, 2.5);
-    Geometria::dis_linea(7, 8, 9, 9);
-    EXPECT_EQ(Geometria::x_geom, 7);
-    EXPECT_EQ(Geometria::y_geom, 8);
+    const Geometria::Punto m = Geometria::medio(0, 0, 3, 5);
+    EXPECT_EQ(m.x, 1.5);
+    EXPECT_EQ(m.y, 2.5);
     EXPECT_EQ(Geometria::distanza_2punti(1, 1, 4, 5), 5.0);
 }
 
-TEST_F(Segments, SegmentStartsOnTheTruncatedPixelWithExactExtent)
+// Every sort of segment in its colour, as the main window shows it: the
+// chain in the backdrop, black before the insertion point and teal-grey from
+// it on, each plan shadow violet (light violet from the insertion point on),
+// and over it the rubber band in red with its shadow violet. Each segment is
+// one opaque pixel wide, and the five colours differ.
+TEST_F(Segments, EachSortOfSegmentInItsColour)
 {
-    Geometria::dis_linea(10.7, 20.2, 30.7, 20.2);
-    const auto segs = live();
-    ASSERT_EQ(segs.size(), 1u);
-    EXPECT_EQ(segs[0].x1, 10);
-    EXPECT_EQ(segs[0].y1, 20);
-    EXPECT_DOUBLE_EQ(segs[0].x2, 30);
-    EXPECT_DOUBLE_EQ(segs[0].y2, 20);
-    EXPECT_EQ(Geometria::ultima_linea().Fill, 0.0);
-    EXPECT_EQ(Geometria::ultima_linea().Border, 100.0);
-    EXPECT_EQ(Geometria::ultima_linea().BorderWidth, 1.0);
-}
+    // Two lines of 50 mm raised by 10 mm, the insertion point between them.
+    setChain({{0, 50, 0, 0}, {0, 50, 0, 0}});
+    Forme::polilinea(0, kZ0) = Forme::polilinea(1, kZ0) = 10.0;
+    Forme::poli_d = 1;
+    Geometria::disegna_griglia();
+    // The rubber band: a line of 50 mm from (-100, -95) mm, raised by 10 mm.
+    setCurrent(0, -100, -95, 50, 0, 10, 0);
+    Geometria::disegna_cosa(0);
 
-TEST_F(Segments, ColourForEveryFlagCombination)
-{
-    struct Case {
-        bool archiaro, successivi, pict;
-        QColor color;
+    const QImage screen = shown();
+    const QRgb white = qRgb(255, 255, 255);
+    struct Sort {
+        const char* what;
+        QPoint at;
+        QColor colour;
     };
-    const QColor red = platform::hsv(0, 1, 1), black = platform::hsv(0, 0, 0);
-    const QColor teal = platform::hsv(0.5, 0.3, 0.65), violet = platform::hsv(0.75, 0.4, 0.7);
-    const QColor light = platform::hsv(0.75, 0.25, 1.0);
-    const Case cases[] = {
-        {false, false, false, red}, {false, false, true, black},  {false, true, false, teal},
-        {false, true, true, teal},  {true, false, false, violet}, {true, false, true, violet},
-        {true, true, false, light}, {true, true, true, light},
+    const Sort sorts[] = {
+        {"element", {435, 290}, platform::hsv(0, 0, 0)},
+        {"its shadow", {425, 300}, platform::hsv(0.75, 0.4, 0.7)},
+        {"element after the insertion point", {485, 290}, platform::hsv(0.5, 0.3, 0.65)},
+        {"its shadow", {475, 300}, platform::hsv(0.75, 0.25, 1.0)},
+        {"rubber band", {335, 385}, platform::hsv(0, 1, 1)},
+        {"its shadow", {325, 395}, platform::hsv(0.75, 0.4, 0.7)},
     };
-    for (const Case& c : cases) {
-        Geometria::archiaro = c.archiaro;
-        Geometria::gri_successivi = c.successivi;
-        Geometria::gri_aggiungipict = c.pict;
-        schermo().Refresh();
-        Geometria::dis_linea(100, 100, 200, 100);
-        const auto segs = live();
-        ASSERT_EQ(segs.size(), 1u);
-        EXPECT_EQ(segs[0].color, c.color) << c.archiaro << c.successivi << c.pict;
+    std::set<QRgb> seen;
+    for (const Sort& s : sorts) {
+        EXPECT_EQ(screen.pixel(s.at), s.colour.rgb()) << s.what;
+        EXPECT_EQ(screen.pixel(s.at + QPoint(0, 1)), white) << s.what;
+        EXPECT_EQ(screen.pixel(s.at - QPoint(0, 1)), white) << s.what;
+        seen.insert(screen.pixel(s.at));
     }
-    EXPECT_NE(red, black);
-    EXPECT_NE(violet, light);
+    EXPECT_EQ(seen.size(), 5u);
+    // The rubber band is on the window alone.
+    EXPECT_EQ(schermo().sfondo->pixel(335, 385), white);
+    EXPECT_EQ(schermo().sfondo->pixel(325, 395), white);
 }
 
-TEST_F(Segments, BackdropGetsTheSameSegmentOnlyWhileFlagged)
+// An element added goes onto the window and into the backdrop alike, its
+// plan shadow violet in both.
+TEST_F(Segments, AnAddedElementHasTheSameColoursLiveAndInTheBackdrop)
 {
-    Geometria::dis_linea(100, 50, 200, 50);
-    EXPECT_EQ(Geometria::griglia->pixel(150, 50), QColor(Qt::white).rgb());
-    Geometria::gri_aggiungipict = true;
-    Geometria::archiaro = true;
-    Geometria::dis_linea(100, 60, 200, 60);
-    const QColor violet = platform::hsv(0.75, 0.4, 0.7);
-    EXPECT_EQ(live().back().color, violet);
-    EXPECT_EQ(Geometria::griglia->pixel(150, 60), violet.rgb());
-}
-
-TEST_F(Segments, MeasuringGrowsTheBoxByEndPointsOnly)
-{
-    Geometria::origx = Geometria::origy = 100;
-    Geometria::calc_zoom = true;
-    Geometria::x_geom = Geometria::y_geom = -7;
-    Geometria::dis_linea(50, 50, 150, 160);
-    EXPECT_TRUE(live().empty());
-    EXPECT_EQ(Geometria::zxmin, 0);
-    EXPECT_EQ(Geometria::zxmax, 50);
-    EXPECT_EQ(Geometria::zymin, -60);
-    EXPECT_EQ(Geometria::zymax, 0);
-    EXPECT_EQ(Geometria::x_geom, -7);
-
-    // A view without a zoom measures nothing rather than infinities.
-    Geometria::zmfct = 0.0;
-    Geometria::dis_linea(0, 0, 500, 500);
-    EXPECT_EQ(Geometria::zxmax, 50);
-    EXPECT_TRUE(std::isfinite(Geometria::zxmin) && std::isfinite(Geometria::zymax));
+    setCurrent(0, 0, 0, 50, 0, 10, 0);
+    Forme::xgr = 50;
+    Geometria::elemento_aggiungi();
+    const auto segs = live();
+    ASSERT_EQ(segs.size(), 3u);
+    const QColor violet = platform::hsv(0.75, 0.4, 0.7), black = platform::hsv(0, 0, 0);
+    EXPECT_EQ(segs[1].color, violet);
+    EXPECT_EQ(segs[2].color, black);
+    EXPECT_EQ(Geometria::griglia->pixel(425, 300), violet.rgb());
+    EXPECT_EQ(Geometria::griglia->pixel(435, 290), black.rgb());
 }

@@ -43,6 +43,7 @@ void resetModelState()
 
     Globali::lingua = 1;
     Globali::filemodificato = false;
+    Globali::fileattuale.clear();
     Globali::scrx = 800;
     Globali::scry = 600;
     Globali::altmenu = 0;
@@ -61,7 +62,6 @@ void resetModelState()
     Geometria::vista_iniziale();
     Geometria::grx = Geometria::gry = 10;
     Geometria::gridon = Geometria::gridvis = true;
-    Geometria::calc_zoom = false;
 
     svuota(esportazione::sagoma, esportazione::sago_q);
     svuota(esportazione::percorso, esportazione::perc_q);

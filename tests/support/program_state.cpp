@@ -1,11 +1,11 @@
 #include "support/program_state.h"
 
-#include "app/filetypes.h"
+#include "app/app.h"
 #include "app/globali.h"
 #include "editor/fin_edita.h"
 #include "editor/fin_forme.h"
 #include "editor/fin_principale.h"
-#include "editor/schermo_editor.h"
+#include "model/filetypes.h"
 #include "model/forme.h"
 #include "model/geometria.h"
 #include "platform/conversions.h"
@@ -20,9 +20,8 @@ void resetProgramState()
 {
     resetModelState();
     FileTypes::Initialize();
-    Globali::fileattuale.clear();
-    // The model draws on the editor's windows, as after start-up.
-    SchermoEditor::registra();
+    // The windows wired as start-up wires them.
+    App::collegaFinestre();
 }
 
 void expectFreshDrawing()

@@ -1,8 +1,8 @@
 // The messages of a failed save or open, in the two languages.
-#include "app/lingue.h"
+#include "model/lingue_file.h"
 
-#include "app/globali.h"
 #include "model/documento.h"
+#include "model/stato.h"
 #include "platform/file_error.h"
 #include "platform/line_reader.h"
 

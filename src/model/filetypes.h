@@ -1,6 +1,6 @@
 #pragma once
-// The program's two file types.
-#include "platform/dialogs.h"
+// The program's two file types, as the file dialogs filter them.
+#include "platform/file_type.h"
 
 namespace FileTypes {
 

@@ -1,4 +1,4 @@
-#include "editor/vista_adattata.h"
+#include "model/vista_adattata.h"
 
 #include "platform/conversions.h"
 

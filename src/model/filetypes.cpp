@@ -1,4 +1,4 @@
-#include "app/filetypes.h"
+#include "model/filetypes.h"
 
 namespace FileTypes {
 

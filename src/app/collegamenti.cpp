@@ -1,0 +1,33 @@
+// The windows wired to the model, the generator and each other.
+#include "app/app.h"
+
+#include "app/globali.h"
+#include "create3d/collegamenti_3d.h"
+#include "create3d/fin_3d.h"
+#include "editor/collegamenti_editor.h"
+#include "editor/finestre_editor.h"
+#include "editor/schermo_editor.h"
+
+namespace App {
+
+void collegaFinestre()
+{
+    // The model draws on the editor's windows.
+    SchermoEditor::registra();
+
+    CollegamentiEditor::collegamenti() = {
+        .mostra_3d = [] { fin_3d::instance().mostra(); },
+        .local_usa = Globali::local_usa,
+        .local_ita = Globali::local_ita,
+        .salvaModifiche = salvaModifiche,
+        .primaDelComando = primaDelComando,
+        .termina = termina,
+    };
+    Collegamenti3d::collegamenti() = {
+        .nascondi_editor = FinestreEditor::nascondi,
+        .riprendi_editor = FinestreEditor::riprendi,
+        .salvaModifiche = salvaModifiche,
+    };
+}
+
+} // namespace App
