@@ -1,7 +1,6 @@
 #pragma once
 // The tool palette "Tools": the six shape tools with their highlight, the
 // add/edit mode switch, delete, capture, transforms, view and settings.
-#include "model/vista_adattata.h"
 #include "platform/controls.h"
 #include "platform/window.h"
 
@@ -47,7 +46,7 @@ public:
 
     // --- The view and the chain as a whole.
     // 0 zoom out, 1 zoom in, 2 the initial view, 3 fit to the drawing; then
-    // the backdrop is rebuilt. The zoom stays within kZoomMin..kZoomMax: a
+    // the backdrop is rebuilt. The zoom stays within vista::kZoomMin..kZoomMax: a
     // step that would leave that range, or put the origin beyond the Integer
     // range, is not taken (beep).
     void zooma(int mode);
@@ -61,9 +60,6 @@ public:
     // asks (Schermo::mostra_modo): the toggle's value and icon, and the
     // markers: blue and shown in edit mode, red and hidden in add mode.
     void mostra_modo(bool modifica);
-
-    static constexpr double kZoomMin = vista::kZoomMin;
-    static constexpr double kZoomMax = vista::kZoomMax;
 
 private:
     void Layout();

@@ -27,7 +27,7 @@ bool passoZoom(double fattore, double cx, double cy)
 {
     using namespace Geometria;
     const double zoom = zmfct * fattore;
-    if (!(zoom >= fin_forme::kZoomMin && zoom <= fin_forme::kZoomMax))
+    if (!(zoom >= vista::kZoomMin && zoom <= vista::kZoomMax))
         return false;
     const double x = cx + (origx - cx) * fattore;
     const double y = cy + (origy - cy) * fattore;
@@ -57,7 +57,7 @@ void adattaAlDisegno(double larghezza, double altezza)
     const double zoom = vista::zoomAdatto(box, larghezza, altezza, 20.0);
     if (std::isnan(zoom))
         return;
-    zmfct = std::clamp(zoom, fin_forme::kZoomMin, fin_forme::kZoomMax);
+    zmfct = std::clamp(zoom, vista::kZoomMin, vista::kZoomMax);
     const vista::Origine o = vista::origineCentrata(box, larghezza, altezza, zmfct);
     origx = o.x;
     origy = o.y;

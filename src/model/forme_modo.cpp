@@ -43,8 +43,7 @@ void esci_modifica()
     Schermo::schermo().mostra_modo(false);
     // The insertion point goes right after the element that was selected;
     // an empty chain's is 0.
-    const int fine = std::max(poli_q, 0);
-    poli_d = poli_d >= fine ? fine : std::max(poli_d + 1, 0);
+    poli_d = std::clamp(poli_d + 1, 0, std::max(poli_q, 0));
 }
 
 void adegua_modo()

@@ -59,6 +59,9 @@ bool folderWritable(const QString& folder)
 FileError writeErrorAt(const QString& path, int code)
 {
     const QFileInfo target(path);
+    // The document's file became a folder since it was opened or saved.
+    if (target.isDir())
+        return {FileError::Kind::NotRegular, EISDIR, true};
     const QFileInfo folder(target.absolutePath());
     // A file there, or a link to one (a broken link is replaced as well).
     const bool existing = target.exists() || target.isSymLink();
@@ -70,9 +73,6 @@ FileError writeErrorAt(const QString& path, int code)
                                                     : EIO;
     }
     FileError error = writeError(code);
-    // The document's file became a folder since it was opened or saved.
-    if (target.isDir())
-        return {FileError::Kind::NotRegular, EISDIR, true};
     if (error.kind == FileError::Kind::NoPermission && code != EROFS && existing && folder.isDir()
         && folderWritable(folder.filePath()))
         error.kind = FileError::Kind::Unreplaceable;

@@ -106,7 +106,6 @@ public:
     // a window manager, leaves the keyboard with the window and the widget
     // that had it. For a window of buttons only, such as a tool palette.
     void refuseKeyboard();
-    bool refusesKeyboard() const { return m_refusesKeyboard; }
 
     // The height that a menu bar takes inside the window (0 without one, or
     // where the bar is the application's and not the window's).
