@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 
+#include "platform/file_icons.h"
 #include "platform/focus_return.h"
 #include "platform/locale_file_model.h"
 #include "platform/placement.h"
@@ -49,13 +50,14 @@ QString filterFor(const FileType& type)
     return QStringLiteral("%1 (%2)").arg(type.name, patterns.join(QLatin1Char(' ')));
 }
 
-// Qt's file dialog with its list in the default locale, at a size that
-// shows the list's columns. Qt gives the size, type and date columns fixed
+// Qt's file dialog with its list in the default locale, its files' types
+// told by their names, at a size that shows the list's columns. Qt gives the size, type and date columns fixed
 // widths narrower than an Italian date or a type such as "plain text
 // document"; they take the width of what they show each time a folder's
 // files arrive.
 void prepara(QFileDialog& dialog)
 {
+    dialog.setIconProvider(&fileIconsByName());
     auto* model = new LocaleFileModel(&dialog);
     dialog.setProxyModel(model);
     if (auto* list = dialog.findChild<QTreeView*>()) {

@@ -2,6 +2,7 @@
 // dates in the interface's language, and it opens wide enough that the
 // list's columns show whole.
 #include "platform/dialogs.h"
+#include "platform/file_icons.h"
 #include "platform/qt_language.h"
 
 #include <QApplication>
@@ -100,4 +101,47 @@ TEST(FileDialog, ListsSizesTypesAndDatesInTheInterfacesLanguageWithEveryColumnWh
     }
     EXPECT_NE(textTypes.first(), textTypes.last());
     EXPECT_EQ(QLocale(QLocale::Italian).formattedDataSize(2500), QStringLiteral("2,44 KiB"));
+}
+
+// The list tells each file's type by its name: a file whose name says
+// nothing is never read (a file of the system's such as /proc/kmsg never
+// answers a read, and the dialog would hang on it).
+TEST(FileDialog, TellsTypesByNameWithoutReadingTheFiles)
+{
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("senza_nome_di_tipo"));
+    QFile file(png);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromHex("89504e470d0a1a0a0000000d49484452"));
+    file.close();
+    // Qt's own look would read the bytes and find an image.
+    const QMimeDatabase mimes;
+    ASSERT_EQ(mimes.mimeTypeForFile(png).name(), QStringLiteral("image/png"));
+
+    const platform::FileIconsByName& provider = platform::fileIconsByName();
+    EXPECT_NE(provider.type(QFileInfo(png)), mimes.mimeTypeForName(QStringLiteral("image/png")).comment());
+    QFile testo(dir.filePath(QStringLiteral("a.txt")));
+    ASSERT_TRUE(testo.open(QIODevice::WriteOnly));
+    testo.close();
+    EXPECT_EQ(provider.type(QFileInfo(testo.fileName())),
+              mimes.mimeTypeForName(QStringLiteral("text/plain")).comment());
+
+    // Both dialogs use it.
+    std::vector<const QAbstractFileIconProvider*> usati;
+    auto guarda = [&] {
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                usati.push_back(dialog->iconProvider());
+                dialog->reject();
+            }
+        });
+    };
+    guarda();
+    platform::showOpenDialog(nullptr, platform::FileType{QStringLiteral("doc"), QStringLiteral(".mdn")});
+    guarda();
+    platform::showSaveDialog(nullptr, platform::FileType{QStringLiteral("text"), QStringLiteral(".txt")},
+                             QStringLiteral("testogdl"), dir.path());
+    ASSERT_EQ(usati.size(), 2u);
+    for (const QAbstractFileIconProvider* p : usati)
+        EXPECT_EQ(p, &provider);
 }
