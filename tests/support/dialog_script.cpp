@@ -10,6 +10,7 @@ DialogScript::DialogScript()
     answers.open = [this](const platform::FileType& type, QWidget* over) {
         openTypes.push_back(type.name);
         windows.push_back(over);
+        shown();
         const size_t i = static_cast<size_t>(opens++);
         return i < openAnswers.size() ? openAnswers[i] : QString();
     };
@@ -17,6 +18,7 @@ DialogScript::DialogScript()
                           QWidget* over) {
         saveDefaultNames.push_back(defaultName);
         windows.push_back(over);
+        shown();
         saveFolders.push_back(startFolder);
         const size_t i = static_cast<size_t>(saves++);
         return i < saveAnswers.size() ? saveAnswers[i] : QString();
@@ -24,6 +26,7 @@ DialogScript::DialogScript()
     answers.saveChanges = [this](const platform::SaveQuestionTexts& texts, QWidget* over) {
         questions.push_back(texts.question);
         windows.push_back(over);
+        shown();
         const size_t i = static_cast<size_t>(saveChangesAsked++);
         return i < saveChangesAnswers.size() ? saveChangesAnswers[i] : platform::SaveAnswer::Cancel;
     };
@@ -31,6 +34,7 @@ DialogScript::DialogScript()
         failures.push_back(text);
         failureWindows.push_back(over);
         windows.push_back(over);
+        shown();
     };
     platform::setDialogAnswers(std::move(answers));
 }

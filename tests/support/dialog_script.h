@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 namespace testsupport {
@@ -29,6 +30,16 @@ public:
     // The window each dialog, question and message would open over, in order.
     std::vector<QWidget*> windows;
     int opens = 0, saves = 0, saveChangesAsked = 0;
+    // Runs while each dialog, question or message is up, before it is
+    // answered: what the user sees behind it can be looked at then.
+    std::function<void()> whileShown;
+
+private:
+    void shown() const
+    {
+        if (whileShown)
+            whileShown();
+    }
 };
 
 // Outside a DialogScript, a message about a failed file command fails the
