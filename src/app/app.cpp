@@ -93,7 +93,6 @@ void startUp(const QStringList& documents)
     FileTypes::Initialize();
     collegaFinestre();
     Tendine& bar = Tendine::instance();
-    platform::setMenuEnableHandler([] { Event_EnableMenuItems(); });
     if (qApp) {
         qApp->installEventFilter(new FileOpenFilter(qApp));
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { Event_Close(); });

@@ -17,11 +17,11 @@ int run(QApplication& qt, const QStringList& documents);
 // without an event loop.
 void startUp(const QStringList& documents);
 
-// Wires the windows: the model draws on the editor's windows, the generator
-// reads the "Create 3D" window, and the editor and "Create 3D" reach each
-// other and the shell (the visit and its hand-back, the language buttons,
-// the unsaved changes question, the drawing window's close) through the
-// links set here. Start-up calls it; the tests' fixtures call it too, so
+// Wires the windows: the model draws on the editor's windows and has the
+// menus re-evaluated when the modified mark or the current file changes,
+// and the editor and "Create 3D" reach each other and the shell (the visit
+// and its hand-back, the language buttons, the unsaved changes question,
+// the drawing window's close) through the links set here. Start-up calls it; the tests' fixtures call it too, so
 // that they run on the program's own wiring. Makes no window.
 void collegaFinestre();
 

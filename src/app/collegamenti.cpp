@@ -7,13 +7,16 @@
 #include "editor/collegamenti_editor.h"
 #include "editor/finestre_editor.h"
 #include "editor/schermo_editor.h"
+#include "platform/system.h"
 
 namespace App {
 
 void collegaFinestre()
 {
-    // The model draws on the editor's windows.
+    // The model draws on the editor's windows, and the menus follow the
+    // modified mark and the current file the model keeps.
     SchermoEditor::registra();
+    platform::setMenuEnableHandler(Event_EnableMenuItems);
 
     CollegamentiEditor::collegamenti() = {
         .mostra_3d = [] { fin_3d::instance().mostra(); },
