@@ -1,14 +1,13 @@
 // The previews of the stored profile and path. They use the editor's element
-// drawing with a drawing of their own: a measuring pass in the editor's view
-// grows the bounding box, the view is fitted to a 290 x 190 picture, and a
+// drawing with a drawing of their own: a measuring pass grows the bounding
+// box in millimetres, the view is fitted to a 290 x 190 picture, and a
 // second pass draws the rows into a new picture of the preview's own, which
 // the image well then shows. The editor's view, arc resolution, current
-// element, backdrop and main window are left as they are.
+// element, backdrop and main window are left as they are, and play no part.
 #include "create3d/fin_3d.h"
 
 #include "gdl/esportazione.h"
 #include "model/disegno.h"
-#include "model/geometria.h"
 #include "model/vista_adattata.h"
 #include "platform/conversions.h"
 
@@ -63,14 +62,9 @@ void fin_3d::anteprima(const ElementTable& rows, int count, bool conAltezze, boo
     const bool asse = conAsse && std::isfinite(assex) && std::isfinite(assey);
 
     if (count > 0) {
-        // The measuring pass turns whole pixels back into millimetres, so it
-        // runs in the editor's view, whatever view the other preview has:
-        // measured at another chain's preview scale a chain could come out
-        // far too small or even empty. The zoom must be a usable one.
+        // Measured in millimetres: neither the editor's view nor the other
+        // preview's has a say in the box.
         Geometria::Disegno misura;
-        misura.vista = Geometria::vista_editor();
-        if (!zoomValido(misura.vista.zmfct))
-            misura.vista.zmfct = 1.0;
         misura.risoluzione = kRisoluzioneAnteprime;
         misura.misura = true;
         misura.piatto = !conAltezze; // a profile is drawn flat
@@ -85,8 +79,8 @@ void fin_3d::anteprima(const ElementTable& rows, int count, bool conAltezze, boo
         const vista::Origine o = vista::origineCentrata(b, kLarghezza, kAltezza, zoom);
         vista = Geometria::Vista{o.x, o.y, zoom};
 
-        lettura->setText(QStringLiteral("Dim.: ") + platform::StrTwoDecimals(b.xmax - b.xmin) + QStringLiteral(" x ")
-                         + platform::StrTwoDecimals(b.ymax - b.ymin) + QStringLiteral(" mm."));
+        lettura->setText(QStringLiteral("Dim.: ") + platform::StrTwoDecimals(b.larghezza()) + QStringLiteral(" x ")
+                         + platform::StrTwoDecimals(b.altezza()) + QStringLiteral(" mm."));
     }
 
     // The preview keeps its own picture: it draws its rows and marks into it

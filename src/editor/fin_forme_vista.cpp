@@ -40,8 +40,9 @@ bool passoZoom(double fattore, double cx, double cy)
 }
 
 // Fits the view to the chain's bounding box, which always holds the origin,
-// with a margin of 20 mm on the limiting side. The box is measured in the
-// view as it stands, the chain drawn at the arc resolution in force.
+// with a margin of 20 mm on the limiting side. The box is measured in
+// millimetres, the chain drawn at the arc resolution in force, so the fit
+// does not depend on the view it starts from.
 void adattaAlDisegno(double larghezza, double altezza)
 {
     using namespace Geometria;
@@ -49,7 +50,6 @@ void adattaAlDisegno(double larghezza, double altezza)
     if (q <= 0)
         return;
     Disegno misura;
-    misura.vista = vista_editor();
     misura.risoluzione = Forme::risoluzione;
     misura.misura = true;
     misura.righe(Forme::polilinea, q);

@@ -2,11 +2,13 @@
 // A drawing of elements: the view it projects with, the arc resolution it
 // draws curves at and where its segments go. Each drawing of the program
 // makes its own: the editor's live drawing and its backdrop picture
-// (geometria.h), the fit of the editor's view to the chain, and the
-// "Create 3D" previews, each into a picture of its own.
+// (geometria.h), the "Create 3D" previews, each into a picture of its own,
+// and the measuring of a chain (for the fit of a view to it, and the
+// previews' sizes), which needs no view.
 #include "model/element.h"
 #include "platform/picture.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Geometria {
@@ -35,6 +37,11 @@ struct Riquadro {
     double ymin = 0.0;
     double xmax = 0.0;
     double ymax = 0.0;
+
+    // Its width and height. A box whose sides lie further apart than the
+    // largest Double has that size, never an infinite one.
+    double larghezza() const { return std::min(xmax - xmin, std::numeric_limits<double>::max()); }
+    double altezza() const { return std::min(ymax - ymin, std::numeric_limits<double>::max()); }
 };
 
 class Disegno {
@@ -46,7 +53,9 @@ public:
     // Where the segments go: live onto the main window (schermo), and into
     // the picture while nellaFigura is set (drawn black then, even with no
     // picture). While misura is set they go nowhere: only each segment's
-    // end point grows box.
+    // end point grows box, in model millimetres. A measured element is
+    // worked out from its row's millimetres as they are, not through the
+    // view's pixels, so the box is the same whatever the view.
     bool schermo = false;
     bool nellaFigura = false;
     platform::Picture* figura = nullptr;
@@ -74,12 +83,24 @@ private:
     // The segment object every segment is drawn with.
     platform::CurveShape linea;
 
-    // One segment in window pixels.
+    // Where an element's chord ends and heights are worked out: the view's
+    // whole pixels when drawing; when measuring, the row's millimetres, not
+    // truncated, with y turned downward as the window's is, so that the same
+    // curve code serves both.
+    double ascissa(double x) const;
+    double ordinata(double y) const;
+    double altezza(double z) const;
+    // A height truncated to whole pixels when drawing, kept exact when
+    // measuring.
+    double tronca(double h) const;
+
+    // One segment in window pixels (measuring: in millimetres, y downward).
     void segmento(double x1, double y1, double x2, double y2);
     // Makes the segment object anew with the colour the flags give.
     void nuova_linea();
 
-    // The curves, in window pixels: chord (x1, y1)-(x2, y2), heights z1, z2.
+    // The curves, in the units of ascissa and ordinata: chord (x1, y1)-(x2,
+    // y2), heights z1, z2.
     void arco_180(double x1, double y1, double x2, double y2, double z1, double z2, int dir);
     void arco_90(double x1, double y1, double x2, double y2, double z1, double z2, int q);
     void oval_90(double x1, double y1, double x2, double y2, double z1, double z2, int q);

@@ -87,7 +87,10 @@ void Disegno::oval_90(double x1, double y1, double x2, double y2, double z1, dou
     const double a = std::abs(x2 - x1);
     const double b = std::abs(y2 - y1);
     const double d = distanza_2punti(x1, y1, x2, y2);
-    if (a == 0.0 || b == 0.0)
+    // A flat chord has no quarter ellipse. Nor has a chord too long for a
+    // Double, which only a measured element near the largest Double can
+    // have: its quadrant would not be a number.
+    if (!(a > 0.0 && b > 0.0 && std::isfinite(a + b)))
         return;
     const int n = risoluzione;
     // The chord's quadrant, counter-clockwise with y upward: 0 right and up,
@@ -110,7 +113,7 @@ void Disegno::gola_arc(double x1, double y1, double x2, double y2, double z1, do
 {
     const Punto m = medio(x1, y1, x2, y2);
     const double mx = m.x, my = m.y;
-    const double zm = z1 + platform::CInt((z2 - z1) / 2.0);
+    const double zm = z1 + tronca((z2 - z1) / 2.0);
     const double s = std::abs(6.0 - q) / (6.0 - q);
     arco_90(x1, y1, mx, my, z1, zm, platform::CInt(4.0 - 3.0 * s));
     arco_90(mx, my, x2, y2, zm, z2, platform::CInt(4.0 + 3.0 * s));
@@ -120,19 +123,24 @@ void Disegno::gola_ova(double x1, double y1, double x2, double y2, double z1, do
 {
     const Punto m = medio(x1, y1, x2, y2);
     const double mx = m.x, my = m.y;
-    const double zm = z1 + platform::CInt((z2 - z1) / 2.0);
+    const double zm = z1 + tronca((z2 - z1) / 2.0);
     oval_90(x1, y1, mx, my, z1, zm, q);
     oval_90(mx, my, x2, y2, zm, z2, 1 - q);
 }
 
+double Disegno::ascissa(double x) const { return misura ? x : vista.pixel_x(x); }
+double Disegno::ordinata(double y) const { return misura ? -y : vista.pixel_y(y); }
+double Disegno::altezza(double z) const { return misura ? z : vista.pixel_z(z); }
+double Disegno::tronca(double h) const { return misura ? h : platform::CInt(h); }
+
 void Disegno::elemento(const ElementRow& row, int kind)
 {
-    const double x1 = vista.pixel_x(row[kX0]);
-    const double y1 = vista.pixel_y(row[kY0]);
-    const double x2 = vista.pixel_x(row[kDX] + row[kX0]);
-    const double y2 = vista.pixel_y(row[kDY] + row[kY0]);
-    const double z1 = piatto ? 0.0 : vista.pixel_z(row[kZ0]);
-    const double z2 = piatto ? 0.0 : vista.pixel_z(row[kZ0] + row[kDZ]);
+    const double x1 = ascissa(row[kX0]);
+    const double y1 = ordinata(row[kY0]);
+    const double x2 = ascissa(row[kDX] + row[kX0]);
+    const double y2 = ordinata(row[kDY] + row[kY0]);
+    const double z1 = piatto ? 0.0 : altezza(row[kZ0]);
+    const double z2 = piatto ? 0.0 : altezza(row[kZ0] + row[kDZ]);
 
     if (schermo)
         Schermo::schermo().Refresh();

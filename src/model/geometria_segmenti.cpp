@@ -63,10 +63,10 @@ void Disegno::nuova_linea()
 void Disegno::segmento(double x1, double y1, double x2, double y2)
 {
     if (misura) {
-        // Only the end point grows the box. A view without a zoom has no
-        // millimetres to measure in.
-        const double xm = (x2 - vista.origx) / vista.zmfct;
-        const double ym = (vista.origy - y2) / vista.zmfct;
+        // Only the end point grows the box, y turned up again. An end that
+        // overflowed (coordinates near the largest Double) is left out.
+        const double xm = x2;
+        const double ym = -y2;
         if (std::isfinite(xm) && std::isfinite(ym)) {
             box.xmin = std::min(xm, box.xmin);
             box.xmax = std::max(xm, box.xmax);

@@ -15,8 +15,8 @@ double zoomAdatto(const Riquadro& box, double larghezza, double altezza, double 
 
 Origine origineCentrata(const Riquadro& box, double larghezza, double altezza, double zoom)
 {
-    const int mx = platform::CInt((larghezza - (box.xmax - box.xmin) * zoom) / 2.0);
-    const int my = platform::CInt((altezza - (box.ymax - box.ymin) * zoom) / 2.0);
+    const int mx = platform::CInt((larghezza - box.larghezza() * zoom) / 2.0);
+    const int my = platform::CInt((altezza - box.altezza() * zoom) / 2.0);
     return {platform::CInt(mx - box.xmin * zoom), platform::CInt(my + box.ymax * zoom)};
 }
 

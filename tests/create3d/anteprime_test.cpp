@@ -157,11 +157,11 @@ TEST_F(Create3d, PathPreviewIncludesTheHeights)
     EXPECT_EQ(w.StaticPER_XY->text(), "?");
 }
 
-// Each preview measures its chain in the editor's view, not in the one the
-// other preview left: a 10 m profile fitted first must not shrink a 100 mm
-// path to the few pixels it would take at that profile's scale, and a
-// profile redrawn after a typed setting is measured as it was at first.
-TEST_F(Create3d, EachPreviewMeasuresInTheEditorsView)
+// Neither preview measures its chain in the view the other left: a 10 m
+// profile fitted first must not shrink a 100 mm path to the few pixels it
+// would take at that profile's scale, and a profile redrawn after a typed
+// setting is measured as it was at first.
+TEST_F(Create3d, NeitherPreviewMeasuresInTheOthersView)
 {
     esportazione::sago_q = 1;
     esportazione::sagoma.redim(1);
@@ -183,22 +183,97 @@ TEST_F(Create3d, EachPreviewMeasuresInTheEditorsView)
     EXPECT_DOUBLE_EQ(w.vistaSagoma().zmfct, 290.0 / 120);
 }
 
-// The previews measure the chain in the editor's view; after a fit its zoom
-// is not a whole number and the measured size has long fractions. The
-// read-out rounds them to the hundredth and fits its 180-pixel label.
-TEST_F(Create3d, AfterAFitTheSizeReadsInHundredths)
+// The sizes are measured in millimetres, not through the pixels of the
+// editor's view: a chain captured after zooming the editor out or in reads
+// its own size, a huge one a huge number, and the preview's view is the one
+// the start view gives.
+struct Lettura {
+    const char* name;
+    std::vector<ElementRow> chain; // drawn in the editor
+    bool profile;                  // captured as the profile, or as the path
+    std::vector<int> zoom;         // the editor's zoom buttons pressed first
+    QString lettura;
+};
+
+void PrintTo(const Lettura& c, std::ostream* os) { *os << c.name; }
+
+class SizeReadOut : public Create3dWithParam<Lettura> {};
+
+TEST_P(SizeReadOut, IsTheChainsOwnAtAnyZoom)
 {
-    // Box x 0..33, y 0..47 in an 800 x 600 drawing: fitted by height,
-    // 600 / 67 pixels a millimetre. The element's end lies 295 pixels right
-    // of the origin and 421 above it (both pixels truncated): 32.9416.. x
-    // 47.0116.. mm.
-    setChain(Forme::polilinea, Forme::poli_q, {{0, 0, 0, 33, 47, 0, 0}});
+    const Lettura& c = GetParam();
+    fin_forme& palette = fin_forme::instance();
+    fin_3d& w = fin_3d::instance();
+    Forme::polilinea.redim(static_cast<int>(c.chain.size()));
+    for (size_t i = 0; i < c.chain.size(); ++i)
+        Forme::polilinea.row(static_cast<int>(i)) = c.chain[i];
+    Forme::poli_q = Forme::poli_d = static_cast<int>(c.chain.size());
+
+    // At the start view first, for the preview's view.
+    press(c.profile ? palette.bot_sagoma : palette.bot_percorso);
+    ASSERT_TRUE(w.isVisible());
+    const Geometria::Vista vista = c.profile ? w.vistaSagoma() : w.vistaPercorso();
+    press(w.PushButton1);
+
+    for (int b : c.zoom)
+        press(palette.bot_zoom(b));
+    press(c.profile ? palette.bot_sagoma : palette.bot_percorso);
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ((c.profile ? w.StaticSAG_XY : w.StaticPER_XY)->text(), c.lettura);
+    const Geometria::Vista dopo = c.profile ? w.vistaSagoma() : w.vistaPercorso();
+    EXPECT_EQ(dopo.zmfct, vista.zmfct);
+    EXPECT_EQ(dopo.origx, vista.origx);
+    EXPECT_EQ(dopo.origy, vista.origy);
+    EXPECT_EQ(platform::beepCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Create3d, SizeReadOut,
+    ::testing::Values(
+        Lettura{"AProfileAfterFourZoomsOut",
+                {{0, 0, 0, 125, 0, 0, 0}, {0, 125, 0, 0, 51, 0, 0}},
+                true,
+                {0, 0, 0, 0},
+                "Dim.: 125 x 51 mm."},
+        // The right side is a half circle 127.5 mm deep on a 255 mm chord.
+        Lettura{"ACurvedProfileAfterThreeZoomsIn",
+                {{0, 0, 0, 202.5, 0, 0, 0}, {1, 202.5, 0, 0, 255, 0, 0}, {0, 202.5, 255, -202.5, 0, 0, 0}},
+                true,
+                {1, 1, 1},
+                "Dim.: 330 x 255 mm."},
+        Lettura{"AHugeProfile",
+                {{0, 0, 0, 99999999999999999999999.0, 0, 0, 0}},
+                true,
+                {},
+                "Dim.: 100000000000000000000000 x 0 mm."},
+        // The box of a path holds the oblique offset of its heights: the
+        // tick of a line rising 7 mm ends at (107, 7).
+        Lettura{"ARaisedPathAfterFourZoomsOut", {{0, 0, 0, 100, 0, 0, 7}}, false, {0, 0, 0, 0}, "Dim.: 107 x 7 mm."},
+        // A reversed quarter circle rising 10 mm: its middle stands 20.71 mm
+        // above the chord, raised by 5.
+        Lettura{"ARaisedCurvedPathAfterThreeZoomsIn",
+                {{3, 0, 0, 100, 0, 0, 10}},
+                false,
+                {1, 1, 1},
+                "Dim.: 110 x 25.71 mm."},
+        // Sides further apart than the largest Double: that size, not an
+        // infinite one.
+        Lettura{"APathWiderThanTheLargestDouble",
+                {{0, 0, 0, -1.5e308, 0, 0, 0}, {0, 0, 0, 1.5e308, 0, 0, 0}},
+                false,
+                {},
+                QStringLiteral("Dim.: 179769313486232") + QString(294, QLatin1Char('0')) + QStringLiteral(" x 0 mm.")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A size with long fractions reads to the hundredth and fits its 180-pixel
+// label.
+TEST_F(Create3d, TheSizeReadsInHundredths)
+{
+    setChain(Forme::polilinea, Forme::poli_q, {{0, 0, 0, 100.0 / 3.0, 47.006, 0, 0}});
     Forme::poli_d = 1;
-    press(fin_forme::instance().bot_zoom(3));
-    ASSERT_DOUBLE_EQ(Geometria::zmfct, 600.0 / 67);
     press(fin_forme::instance().bot_sagoma);
     fin_3d& w = fin_3d::instance();
     ASSERT_TRUE(w.isVisible());
-    EXPECT_EQ(w.StaticSAG_XY->text(), "Dim.: 32.94 x 47.01 mm.");
+    EXPECT_EQ(w.StaticSAG_XY->text(), "Dim.: 33.33 x 47.01 mm.");
     EXPECT_LE(w.StaticSAG_XY->fontMetrics().horizontalAdvance(w.StaticSAG_XY->text()), w.StaticSAG_XY->width());
 }

@@ -47,8 +47,8 @@ void expectEditorsBackdrop()
 } // namespace
 
 // The previews have views of their own, a very different one when a long
-// path is stored; the fit measures the drawing at the editor's scale and
-// gives the same view either way.
+// path is stored; the fit measures the drawing in millimetres and gives the
+// same view either way.
 class HandBackFit : public Create3dWithParam<double> {};
 
 TEST_P(HandBackFit, FitsTheDrawingAndRebuildsTheBackdropAtTheEditorsResolution)

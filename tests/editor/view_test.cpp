@@ -128,17 +128,66 @@ INSTANTIATE_TEST_SUITE_P(
         // The box always holds the origin, so it stays in view. Only the
         // element's end (-50, 0) is measured: box -50..0.
         FitCase{"LeftOfTheOrigin", {{0, -100, 0, 50, 0, 0, 0}}, 1180, 800, 1180.0 / 70.0, 1010, 400},
-        // One tiny element: the 20 mm margin keeps every divisor finite.
-        FitCase{"ATinyElement", {{1, 0, 0, 0.001, 0, 0, 0}}, 640, 480, 480.0 / 20.0, 320, 240},
+        // One tiny element, far smaller than a pixel: its half circle is
+        // measured all the same (y -0.0005..0), and the 20 mm margin keeps
+        // every divisor finite.
+        FitCase{"ATinyElement", {{1, 0, 0, 0.001, 0, 0, 0}}, 640, 480, 480.0 / 20.0005, 319, 239},
         // Every segment's end is measured, the elevation tick's too: x 0..120
         // (the tick), y 0..60 (the raised half circle's top), fitted by width.
         FitCase{"ARaisedHalfCircle", {{7, 0, 0, 100, 0, 0, 20}}, 1180, 800, 1180.0 / 140.0, 84, 653},
-        // A view without a zoom has no millimetres to measure in: the fit
-        // takes the box of the origin alone.
-        FitCase{"FromAViewWithoutAZoom", {{0, 0, 0, 100, 0, 0, 0}}, 1180, 800, 800.0 / 20.0, 590, 400, 0.0},
+        // The box is measured in millimetres: a view without a zoom is
+        // fitted as any other.
+        FitCase{"FromAViewWithoutAZoom", {{0, 0, 0, 100, 0, 0, 0}}, 1180, 800, 1180.0 / 120.0, 98, 400, 0.0},
         // A drawing too large for the smallest zoom is shown at that zoom.
-        FitCase{"TooLarge", {{0, 0, 0, 1e9, 0, 0, 0}}, 1180, 800, 1.0 / 1024, -487691, 400}),
+        FitCase{"TooLarge", {{0, 0, 0, 1e9, 0, 0, 0}}, 1180, 800, 1.0 / 1024, -487691, 400},
+        // Wider than the largest Double: still that zoom, and an origin in
+        // the Integer range.
+        FitCase{"WiderThanTheLargestDouble",
+                {{0, 0, 0, -1.5e308, 0, 0, 0}, {0, 0, 0, 1.5e308, 0, 0, 0}},
+                1180,
+                800,
+                1.0 / 1024,
+                INT_MAX,
+                400}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The fit measures the chain in millimetres: from whatever view it starts,
+// zoomed out or in, it gives the same view, bit for bit.
+struct FitStart {
+    const char* name;
+    std::vector<int> buttons; // zoom buttons pressed before the fit
+    double zoom = 1.0;        // the zoom set before them
+};
+
+void PrintTo(const FitStart& c, std::ostream* os) { *os << c.name; }
+
+class FitFrom : public EditorTest, public ::testing::WithParamInterface<FitStart> {};
+
+TEST_P(FitFrom, AnyViewGivesTheSameView)
+{
+    // Curves whose bulges set the box, one of them raised, on ends that
+    // no zoom step puts on whole pixels.
+    catena({{0, 0, 0, 125.3, 0, 0, 0}, {1, 125.3, 0, 0, 51.1, 0, 0}, {5, 125.3, 51.1, -125.3, -51.1, 0, 7}});
+    premi(palette().bot_zoom(3));
+    const Geometria::Vista fitted = Geometria::vista_editor();
+
+    Geometria::zmfct = GetParam().zoom;
+    Geometria::origx = 123;
+    Geometria::origy = -45;
+    for (int b : GetParam().buttons)
+        premi(palette().bot_zoom(b));
+    premi(palette().bot_zoom(3));
+    EXPECT_EQ(Geometria::zmfct, fitted.zmfct);
+    EXPECT_EQ(Geometria::origx, fitted.origx);
+    EXPECT_EQ(Geometria::origy, fitted.origy);
+    EXPECT_EQ(platform::beepCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, FitFrom,
+                         ::testing::Values(FitStart{"FourZoomsOut", {0, 0, 0, 0}}, FitStart{"ThreeZoomsIn", {1, 1, 1}},
+                                           FitStart{"TheSmallestZoom", {}, 1.0 / 1024},
+                                           FitStart{"TheLargestZoom", {}, 1024.0}, FitStart{"TheInitialView", {2}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(View, FitWithoutElementsLeavesTheView)
 {
