@@ -5,7 +5,9 @@
 
 #include "platform/conversions.h"
 #include "platform/picture.h"
+#include "platform/system.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 using namespace fin3dtest;
@@ -233,6 +235,46 @@ TEST_F(Create3d, OptionBoxesStoreTwoOrOne)
         EXPECT_EQ(daticreatred[i + 6], before) << "box " << i;
     }
 }
+
+// Each option box, ticked alone by a click, reaches the mask of the copied
+// statement with its own weight: Solid 3 in a TUBE and 15 in a REVOLVE,
+// Structured 64, Closed -48, on the 48 of no option.
+struct Opzione {
+    int solid;
+    int box; // -1: none ticked
+    int mask;
+};
+
+void PrintTo(const Opzione& c, std::ostream* os)
+{
+    *os << (c.solid == 0 ? "TUBE" : "REVOLVE") << " with box " << c.box << " alone";
+}
+
+class OptionMask : public Create3dWithParam<Opzione> {};
+
+TEST_P(OptionMask, TakesTheTickedBoxAlone)
+{
+    const Opzione& c = GetParam();
+    for (int slot = 6; slot <= 8; ++slot)
+        daticreatred[slot] = 1.0;
+    fin_3d& w = tuttoAbilitato(c.solid);
+    if (c.box >= 0)
+        QTest::mouseClick(w.CheckB(c.box), Qt::LeftButton);
+    for (int i = 0; i <= 2; ++i)
+        ASSERT_EQ(w.CheckB(i)->value(), i == c.box);
+    press(w.PushButton3);
+    const QString text = platform::clipboardText();
+    const QRegularExpression statement(c.solid == 0 ? QStringLiteral("\\rTUBE \\d+, \\d+, (\\d+),\\r")
+                                                    : QStringLiteral("\\rREVOLVE \\d+, \\d+, (\\d+),\\r"));
+    const QRegularExpressionMatch m = statement.match(text);
+    ASSERT_TRUE(m.hasMatch()) << text.toStdString();
+    EXPECT_EQ(m.captured(1).toInt(), c.mask);
+}
+
+INSTANTIATE_TEST_SUITE_P(Create3d, OptionMask,
+                         ::testing::Values(Opzione{0, -1, 48}, Opzione{0, 0, 51}, Opzione{0, 1, 112}, Opzione{0, 2, 0},
+                                           Opzione{1, -1, 48}, Opzione{1, 0, 63}, Opzione{1, 1, 112},
+                                           Opzione{1, 2, 0}));
 
 TEST_F(Create3d, SolidButtonsMoveTheHighlightAndTheEnabling)
 {
