@@ -7,13 +7,11 @@
 // the user edits it.
 #include "fin3d_fixture.h"
 
-#include "app/tendine.h"
 #include "model/stato.h"
 #include "platform/conversions.h"
 #include "platform/system.h"
 #include "support/text_entry.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 
@@ -22,7 +20,7 @@ using esportazione::daticreatred;
 
 namespace {
 
-enum class Via { CtrlV, EditMenu, ContextMenu, Drop };
+using testsupport::Via;
 
 // A field of each kind, with the slot it keeps.
 struct Campo {
@@ -89,18 +87,8 @@ TEST_P(NumberFieldEntry, MeetsTheFilterAsTextEnters)
     entra(w, field);
     typeIn(field, QString::fromLatin1(e.prima));
     field->setCursorPosition(e.inizio ? 0 : static_cast<int>(field->text().size()));
-    QApplication::clipboard()->setText(QString::fromLatin1(e.entra));
     platform::resetBeepCount();
-
-    switch (via) {
-    case Via::CtrlV: QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier); break;
-    case Via::EditMenu: Tendine::instance().item(QStringLiteral("EditPaste"))->trigger(); break;
-    case Via::ContextMenu: testsupport::pasteFromContextMenu(field); break;
-    case Via::Drop:
-        testsupport::dropText(field, QString::fromLatin1(e.entra),
-                              QPoint(e.inizio ? 1 : field->width() - 3, field->height() / 2));
-        break;
-    }
+    testsupport::enterText(via, field, QString::fromLatin1(e.entra), e.inizio);
     EXPECT_EQ(field->text(), QString::fromLatin1(e.mostrato));
     EXPECT_EQ(platform::beepCount(), e.beep);
 
@@ -114,8 +102,7 @@ TEST_P(NumberFieldEntry, MeetsTheFilterAsTextEnters)
 
 std::string nomeCaso(const ::testing::TestParamInfo<std::tuple<Via, Campo, Entrata>>& info)
 {
-    static const char* const vie[] = {"CtrlV", "EditMenu", "ContextMenu", "Drop"};
-    return std::string(vie[static_cast<int>(std::get<0>(info.param))]) + "_slot"
+    return std::string(testsupport::nameOf(std::get<0>(info.param))) + "_slot"
            + std::to_string(std::get<1>(info.param).slot) + "_" + std::to_string(info.index);
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-enum class Via { CtrlV, EditMenu, ContextMenu, Drop };
+using testsupport::Via;
 enum class Campo { DeltaX, GridX };
 
 struct EntryCase {
@@ -27,8 +27,7 @@ struct EntryCase {
 
 void PrintTo(const EntryCase& c, std::ostream* os)
 {
-    static const char* const vie[] = {"Ctrl+V", "Edit > Paste", "context menu", "drop"};
-    *os << vie[static_cast<int>(c.via)] << (c.campo == Campo::DeltaX ? " into dX " : " into grid x ") << '"'
+    *os << testsupport::nameOf(c.via) << (c.campo == Campo::DeltaX ? " into dX " : " into grid x ") << '"'
         << c.incollato << (c.inizio ? "\" in front" : "\" behind");
 }
 
@@ -52,18 +51,8 @@ TEST_P(IntegerFieldEntry, MeetsTheRuleOfATypedKey)
     field->setTextFromProgram(QString());
     QTest::keyClicks(field, QStringLiteral("7"));
     field->setCursorPosition(c.inizio ? 0 : 1);
-    QApplication::clipboard()->setText(QString::fromLatin1(c.incollato));
     platform::resetBeepCount();
-
-    switch (c.via) {
-    case Via::CtrlV: QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier); break;
-    case Via::EditMenu: Tendine::instance().item(QStringLiteral("EditPaste"))->trigger(); break;
-    case Via::ContextMenu: testsupport::pasteFromContextMenu(field); break;
-    case Via::Drop:
-        testsupport::dropText(field, QString::fromLatin1(c.incollato),
-                              QPoint(c.inizio ? 1 : field->width() - 3, field->height() / 2));
-        break;
-    }
+    testsupport::enterText(c.via, field, QString::fromLatin1(c.incollato), c.inizio);
     EXPECT_EQ(field->text(), QString::fromLatin1(c.mostrato));
     EXPECT_EQ(platform::beepCount(), c.beep);
     if (c.campo == Campo::DeltaX) {

@@ -1,8 +1,11 @@
 #include "support/text_entry.h"
 
+#include "app/tendine.h"
 #include "support/test_support.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QMenu>
@@ -41,6 +44,28 @@ void dropText(QLineEdit* field, const QString& text, QPoint where)
     QDropEvent lasciato(QPointF(where), Qt::CopyAction, &dati, Qt::LeftButton, {});
     QCoreApplication::sendEvent(field, &lasciato);
     processEvents();
+}
+
+const char* nameOf(Via via)
+{
+    switch (via) {
+    case Via::CtrlV: return "CtrlV";
+    case Via::EditMenu: return "EditMenu";
+    case Via::ContextMenu: return "ContextMenu";
+    case Via::Drop: return "Drop";
+    }
+    return "";
+}
+
+void enterText(Via via, QLineEdit* field, const QString& text, bool inFront)
+{
+    QApplication::clipboard()->setText(text);
+    switch (via) {
+    case Via::CtrlV: QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier); break;
+    case Via::EditMenu: Tendine::instance().item(QStringLiteral("EditPaste"))->trigger(); break;
+    case Via::ContextMenu: pasteFromContextMenu(field); break;
+    case Via::Drop: dropText(field, text, QPoint(inFront ? 1 : field->width() - 3, field->height() / 2)); break;
+    }
 }
 
 } // namespace testsupport
