@@ -184,3 +184,19 @@ TEST_F(Create3d, ANegativeNumberTheProgramWroteIsKeptUntilEdited)
     EXPECT_EQ(daticreatred[17], 12.5);
     EXPECT_TRUE(Globali::filemodificato);
 }
+
+// A negative angle a document holds is out of the angles' range: leaving
+// its field brings it to 0, as "Copy" would, rather than dropping its minus
+// and turning it the other way.
+TEST_F(Create3d, ANegativeAngleTheProgramWroteIsBroughtIntoRangeWhenLeft)
+{
+    daticreatred[12] = -45.0;
+    fin_3d& w = tuttoAbilitato();
+    platform::EditField* field = w.efdatialfa3d(12);
+    ASSERT_EQ(field->text(), "-45");
+    entra(w, field);
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_EQ(field->text(), "0");
+    EXPECT_EQ(daticreatred[12], 0.0);
+    EXPECT_EQ(platform::beepCount(), 0);
+}
