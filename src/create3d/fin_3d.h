@@ -127,9 +127,12 @@ public:
     // and angle fields and refills every control, then gives what they hold.
     esportazione::Impostazioni3d impostazioni();
     // The text "Save.." and "Copy" hand on, generated from the settings and
-    // the stored chains with the progress bar moving. A revolution leaves
-    // the stored profile as sagoma_dopo_rivoluzione makes it.
+    // the stored chains with the progress bar moving.
     esportazione::TestoGdl testoGdl();
+    // After the text of a revolution was put on the clipboard or saved: the
+    // stored profile as sagoma_dopo_rivoluzione leaves it, and the document
+    // marked modified when that changed a row. Nothing for an extrusion.
+    void testoScritto();
 
     // The pictogram's two wedges as last drawn into Canvas3 (for inspection).
     const QImage& pittogramma() const { return Canvas3->backdrop(); }

@@ -1,9 +1,10 @@
 // The GDL text of "Save.." and "Copy": the settings taken from the controls,
-// the generation with the progress bar moving, and what a revolution leaves
-// on the stored profile.
+// the generation with the progress bar moving, and what a revolution that
+// was copied or saved leaves on the stored profile.
 #include "create3d/fin_3d.h"
 
 #include "gdl/esportazione.h"
+#include "model/stato.h"
 #include "platform/conversions.h"
 
 using esportazione::daticreatred;
@@ -58,9 +59,16 @@ esportazione::TestoGdl fin_3d::testoGdl()
 {
     const esportazione::Impostazioni3d s = impostazioni();
     BarraProgresso barra(*ProgressBar1);
-    esportazione::TestoGdl t = esportazione::creazione(s, esportazione::catena_sagoma(),
-                                                       esportazione::catena_percorso(), &barra);
-    if (s.volume == esportazione::Volume::rivoluzione)
-        esportazione::sagoma_dopo_rivoluzione();
-    return t;
+    return esportazione::creazione(s, esportazione::catena_sagoma(), esportazione::catena_percorso(), &barra);
+}
+
+// The edit is the document's only once the text it goes with has left the
+// program: a text refused for a number that overflowed, a save cancelled or
+// failed leave the profile and the mark as they were.
+void fin_3d::testoScritto()
+{
+    if (esportazione::profopath != static_cast<int>(esportazione::Volume::rivoluzione))
+        return;
+    if (esportazione::sagoma_dopo_rivoluzione())
+        Globali::setModificato(true);
 }

@@ -1,8 +1,12 @@
 // The settings controls: the solid choice, the sliders, the option boxes and
 // the number fields, each keeping its slot of esportazione::daticreatred.
+//
+// A number field is read as it stands when it is left: its rule (see
+// filtro_numero.h) has refused whatever its filter would drop as it entered,
+// so the field holds the number it shows. A text the program wrote and the
+// user left alone stays as it is, a negative offset a document holds too.
 #include "create3d/fin_3d.h"
 
-#include "create3d/filtro_numero.h"
 #include "gdl/esportazione.h"
 #include "model/stato.h"
 #include "platform/conversions.h"
@@ -17,8 +21,6 @@ using platform::Str15Digits;
 using platform::Val;
 
 namespace {
-
-void filtra(platform::EditField* field) { field->setTextFromProgram(filtroNumero(field->text())); }
 
 // The settings are part of the document: a handler that changed any slot
 // marks the document modified as it ends.
@@ -69,8 +71,7 @@ void fin_3d::CheckB_Action(int index)
 void fin_3d::efdati3d_LostFocus(int index)
 {
     const SegnaSeCambiano segna;
-    platform::EditField* field = efdati3d(index);
-    filtra(field);
+    const platform::EditField* field = efdati3d(index);
     const int parita = index - 2 * CInt(index / 2.0);
     const double fattore = std::pow(10.0, 4 * (1 - parita) - 2);
     const int partner = index + (2 * (1 - parita) - 1);
@@ -96,10 +97,10 @@ void fin_3d::contr_scala()
     }
 }
 
-void fin_3d::efdatialfa3d_LostFocus(int index)
+// Whichever angle field was left, the check brings all six into range.
+void fin_3d::efdatialfa3d_LostFocus(int)
 {
     const SegnaSeCambiano segna;
-    filtra(efdatialfa3d(index));
     contr_angoli();
 }
 
@@ -123,8 +124,7 @@ void fin_3d::contr_angoli()
 void fin_3d::efdelta3d_LostFocus(int index)
 {
     const SegnaSeCambiano segna;
-    platform::EditField* field = efdelta3d(index);
-    filtra(field);
+    const platform::EditField* field = efdelta3d(index);
     const double value = Val(field->text());
     if (value != daticreatred[index]) {
         daticreatred[index] = value;

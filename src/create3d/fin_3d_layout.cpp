@@ -3,6 +3,7 @@
 // texts, colours, fonts, help tags and pictures, and their events bound.
 #include "create3d/fin_3d.h"
 
+#include "create3d/filtro_numero.h"
 #include "platform/resources.h"
 
 namespace {
@@ -25,9 +26,11 @@ StaticText* label(QWidget* parent, int left, int top, int width, const QString& 
     return s;
 }
 
+// A number field, with its filter's rule on what enters it.
 EditField* field(QWidget* parent, int left, int top, int width, const QString& text, unsigned back)
 {
     auto* f = new EditField(parent);
+    regolaNumero(f);
     f->setTextFont(QStringLiteral("arial"), 12, true);
     f->setTextColor(hex(0xFF0000));
     f->setBackColor(hex(back));

@@ -205,12 +205,14 @@ void fin_3d::PushButton1_Action() { ritorna(); }
 
 namespace {
 
-// Runs a command with the whole GDL text. A text that would hold a number
-// that overflowed beeps instead: it is neither saved nor copied. A text that
+// Runs a command with the whole GDL text; the command tells whether the
+// text left the program (was copied or saved), and only then does what the
+// text goes with take effect. A text that would hold a number that
+// overflowed beeps instead: it is neither saved nor copied. A text that
 // outgrows the memory there is ends the command, not the program: what was
 // made of it is let go, the progress bar falls back, and the failure beeps.
 // The stored chains stay as they were.
-void conTesto(fin_3d& w, const std::function<void(const std::string&)>& comando)
+void conTesto(fin_3d& w, const std::function<bool(const std::string&)>& comando)
 {
     try {
         const esportazione::TestoGdl t = w.testoGdl();
@@ -218,7 +220,8 @@ void conTesto(fin_3d& w, const std::function<void(const std::string&)>& comando)
             platform::Beep();
             return;
         }
-        comando(t.testo);
+        if (comando(t.testo))
+            w.testoScritto();
     } catch (const std::bad_alloc&) {
         w.ProgressBar1->setValue(0);
         platform::Beep();
@@ -241,14 +244,18 @@ void fin_3d::PushButton2_Action()
         // The text, then the line end that writing it as one line adds; the
         // text goes out as it stands, without a copy.
         platform::AtomicFile file(path);
-        if (!(file.write(testo) && file.write("\n") && file.commit())) {
-            platform::Beep();
-            platform::showFileFailure(this, lingue::erroreSalvataggio(path, file.error()));
-        }
+        if (file.write(testo) && file.write("\n") && file.commit())
+            return true;
+        platform::Beep();
+        platform::showFileFailure(this, lingue::erroreSalvataggio(path, file.error()));
+        return false;
     });
 }
 
 void fin_3d::PushButton3_Action()
 {
-    conTesto(*this, [](const std::string& testo) { platform::setClipboardText(QString::fromStdString(testo)); });
+    conTesto(*this, [](const std::string& testo) {
+        platform::setClipboardText(QString::fromStdString(testo));
+        return true;
+    });
 }

@@ -52,8 +52,9 @@ TestoGdl creazione(const Impostazioni3d& impostazioni, const Catena& sagoma, con
 // written to apply after it: the rows as the writer's reflection and its
 // reverse give them back, every kind without a mirror pair of its own (kind
 // 6, or no kind) a line (kind 0), and every start from row 1 on re-chained
-// from the row before. Deltas, heights and row 0's start stay.
-void sagoma_dopo_rivoluzione();
+// from the row before. Deltas, heights and row 0's start stay. Returns
+// whether any row changed.
+bool sagoma_dopo_rivoluzione();
 
 // The arc resolution the generator works with is kept within 1 and this.
 inline constexpr int kMaxRisoluzione = 1024;

@@ -75,22 +75,26 @@ void testocrea_revolve_gdl(Generatore& g, const Catena& profilo)
     g.avanza(0, false);
 }
 
-void sagoma_dopo_rivoluzione()
+bool sagoma_dopo_rivoluzione()
 {
     // The reflection and its reverse mirror every kind twice, which gives
     // each kind back but those that mirror to a line, and give every delta
     // back exactly (they only exchange and negate); each pass re-chains the
     // starts.
+    bool cambiata = false;
     const int n = catena_sagoma().conta();
     for (int i = 0; i < n; ++i) {
         ElementRow& r = sagoma.row(i);
+        const ElementRow prima = r;
         r[kKind] = mirrorKind(mirrorKind(r[kKind]));
         if (i > 0) {
-            const ElementRow& prima = sagoma.row(i - 1);
-            r[kX0] = prima[kX0] + prima[kDX];
-            r[kY0] = prima[kY0] + prima[kDY];
+            const ElementRow& precedente = sagoma.row(i - 1);
+            r[kX0] = precedente[kX0] + precedente[kDX];
+            r[kY0] = precedente[kY0] + precedente[kDY];
         }
+        cambiata = cambiata || r != prima;
     }
+    return cambiata;
 }
 
 } // namespace esportazione

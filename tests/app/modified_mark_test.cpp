@@ -1,9 +1,10 @@
 // The modified mark follows everything the document holds: besides the
 // drawn chain, the stored profile and path (captured or opened), the 3-D
 // settings, the arc resolution, the grid spacings, a kind retyped in edit
-// mode and a chain handed back from "Create 3D". Each change is made as the
-// user makes it; File > Save is then enabled, and File > New asks before it
-// discards the change, which the saved file then holds. What changes
+// mode, a chain handed back from "Create 3D" and what the text of a
+// revolution, copied or saved, leaves on the profile. Each change is made as
+// the user makes it; File > Save is then enabled, and File > New asks before
+// it discards the change, which the saved file then holds. What changes
 // nothing the document holds leaves the mark alone.
 #include "app_fixture.h"
 
@@ -13,6 +14,8 @@
 #include "editor/fin_resol.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -111,6 +114,24 @@ const Modifica kModifiche[] = {
          fatto();
      },
      true},
+    {"RevolutionCopied",
+     [](const QString&) {
+         visita();
+         press(create3d().bot_exp(1));
+         press(create3d().PushButton3);
+         fatto();
+     },
+     true},
+    {"RevolutionSaved",
+     [](const QString& altro) {
+         testsupport::DialogScript dialogs;
+         dialogs.saveAnswers = {QFileInfo(altro).dir().filePath(QStringLiteral("testogdl.txt"))};
+         visita();
+         press(create3d().bot_exp(1));
+         press(create3d().PushButton2);
+         fatto();
+     },
+     true},
     {"EditProfile",
      [](const QString&) {
          visita();
@@ -161,6 +182,22 @@ const Modifica kModifiche[] = {
          fatto();
      },
      false},
+    {"RevolutionSaveCancelled",
+     [](const QString&) {
+         const testsupport::DialogScript dialogs; // the save dialog cancelled
+         visita();
+         press(create3d().bot_exp(1));
+         press(create3d().PushButton2);
+         fatto();
+     },
+     false},
+    {"ExtrusionCopied",
+     [](const QString&) {
+         visita();
+         press(create3d().PushButton3);
+         fatto();
+     },
+     false},
     {"GridDialogUnchanged",
      [](const QString&) {
          press(palette().bot_setup(0));
@@ -194,7 +231,9 @@ TEST_P(ModifiedMark, FollowsWhatTheDocumentHolds)
     // a stored profile and path that differ from it, saved and not modified.
     poni(Forme::polilinea, Forme::poli_q, {{0, 0, 0, 30, 0, 0, 0}, {3, 30, 0, 20, 20, 0, 0}});
     Forme::poli_d = Forme::poli_q;
-    poni(esportazione::sagoma, esportazione::sago_q, {{0, 0, 0, 10, 10, 0, 0}});
+    // The profile is a second-variant line, which a revolution's text
+    // leaves a line.
+    poni(esportazione::sagoma, esportazione::sago_q, {{6, 0, 0, 10, 10, 0, 0}});
     poni(esportazione::percorso, esportazione::perc_q, {{0, 0, 0, 100, 0, 0, 0}, {0, 100, 0, 0, 100, 0, 0}});
     esportazione::daticreatred[0] = esportazione::daticreatred[1] = 8;
     const QString doc = percorso(QStringLiteral("doc.mdn"));

@@ -130,9 +130,9 @@ TEST_F(TypedValue, SaveAsFromTheMenuWritesTheTypedValue)
     EXPECT_FALSE(Globali::filemodificato);
 }
 
-// The field's own filter and checks run as leaving it would run them: a
-// scale typed with a comma gives its partner field, and an angle past 360
-// is pulled back, before Ctrl+S writes them.
+// The field's checks run as leaving it would run them: a scale typed with a
+// comma (which enters as a point) gives its partner field, and an angle past
+// 360 is pulled back, before Ctrl+S writes them.
 TEST_F(TypedValue, TheFieldIsFilteredAndCheckedBeforeTheCommand)
 {
     prepara();

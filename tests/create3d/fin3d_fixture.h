@@ -67,13 +67,19 @@ inline fin_3d& shown()
 // A click on a button, as the user makes it.
 inline void press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-// Clicks into the field, replaces its text by typing, and leaves it with Tab.
-inline void type(platform::EditField* field, const QString& text)
+// Clicks into the field and replaces its text by typing.
+inline void typeIn(platform::EditField* field, const QString& text)
 {
     QTest::mouseClick(field, Qt::LeftButton);
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
+}
+
+// The same, and leaves the field with Tab.
+inline void type(platform::EditField* field, const QString& text)
+{
+    typeIn(field, text);
     QTest::keyClick(field, Qt::Key_Tab);
 }
 

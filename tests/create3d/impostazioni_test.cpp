@@ -5,7 +5,9 @@
 
 #include "platform/conversions.h"
 #include "platform/picture.h"
+#include "platform/system.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 using namespace fin3dtest;
@@ -28,32 +30,43 @@ qint64 immagine(const platform::ImageWell* well) { return well->image().cacheKey
 } // namespace
 
 // --- The number filter, seen through an offset field (which keeps what the
-// filter leaves and stores its value).
+// filter leaves and stores its value). What the filter would drop is
+// refused as it is typed, with a beep for each key; a comma enters as a
+// point. The field shows while typed in what it holds once left.
 
 struct Filtrato {
     const char* typed;
     const char* shown;
+    int beeps;
 };
 
 void PrintTo(const Filtrato& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
 
 class NumberFilter : public Create3dWithParam<Filtrato> {};
 
-TEST_P(NumberFilter, KeepsDigitsAndTheFirstPointOnly)
+TEST_P(NumberFilter, RefusesWhatItDropsAsItIsTyped)
 {
+    const Filtrato& c = GetParam();
     fin_3d& w = shown();
-    type(w.efdelta3d(16), QString::fromUtf8(GetParam().typed));
-    EXPECT_EQ(w.efdelta3d(16)->text(), QString::fromUtf8(GetParam().shown));
-    EXPECT_EQ(daticreatred[16], platform::Val(QString::fromUtf8(GetParam().shown)));
+    typeIn(w.efdelta3d(16), QString::fromUtf8(c.typed));
+    EXPECT_EQ(w.efdelta3d(16)->text(), QString::fromUtf8(c.shown));
+    EXPECT_EQ(platform::beepCount(), c.beeps);
+    QTest::keyClick(w.efdelta3d(16), Qt::Key_Tab);
+    EXPECT_EQ(w.efdelta3d(16)->text(), QString::fromUtf8(c.shown));
+    EXPECT_EQ(daticreatred[16], platform::Val(QString::fromUtf8(c.shown)));
+    EXPECT_EQ(platform::beepCount(), c.beeps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Create3d, NumberFilter,
-                         ::testing::Values(Filtrato{"1,5", "1.5"}, Filtrato{"1.2.3", "1.23"}, Filtrato{"1,2,3", "1.23"},
-                                           Filtrato{"-2", "2"}, Filtrato{"2e3", "23"}, Filtrato{" 7 ", "7"},
-                                           Filtrato{",", "."}, Filtrato{"abc", ""}, Filtrato{"4*5", "45"},
+                         ::testing::Values(Filtrato{"1,5", "1.5", 0}, Filtrato{"1.2.3", "1.23", 1},
+                                           Filtrato{"1,2,3", "1.23", 1}, Filtrato{"-2", "2", 1},
+                                           Filtrato{"2e3", "23", 1}, Filtrato{" 7 ", "7", 2}, Filtrato{",", ".", 0},
+                                           Filtrato{"abc", "", 3}, Filtrato{"4*5", "45", 1},
                                            Filtrato{"3\xC2\xB5"
                                                     "1",
-                                                    "31"}));
+                                                    "31", 1},
+                                           Filtrato{"-50", "50", 1}, Filtrato{"1e300", "1300", 1},
+                                           Filtrato{"12abc", "12", 3}, Filtrato{"5-", "5", 1}));
 
 // --- The scale pairs.
 
@@ -222,6 +235,46 @@ TEST_F(Create3d, OptionBoxesStoreTwoOrOne)
         EXPECT_EQ(daticreatred[i + 6], before) << "box " << i;
     }
 }
+
+// Each option box, ticked alone by a click, reaches the mask of the copied
+// statement with its own weight: Solid 3 in a TUBE and 15 in a REVOLVE,
+// Structured 64, Closed -48, on the 48 of no option.
+struct Opzione {
+    int solid;
+    int box; // -1: none ticked
+    int mask;
+};
+
+void PrintTo(const Opzione& c, std::ostream* os)
+{
+    *os << (c.solid == 0 ? "TUBE" : "REVOLVE") << " with box " << c.box << " alone";
+}
+
+class OptionMask : public Create3dWithParam<Opzione> {};
+
+TEST_P(OptionMask, TakesTheTickedBoxAlone)
+{
+    const Opzione& c = GetParam();
+    for (int slot = 6; slot <= 8; ++slot)
+        daticreatred[slot] = 1.0;
+    fin_3d& w = tuttoAbilitato(c.solid);
+    if (c.box >= 0)
+        QTest::mouseClick(w.CheckB(c.box), Qt::LeftButton);
+    for (int i = 0; i <= 2; ++i)
+        ASSERT_EQ(w.CheckB(i)->value(), i == c.box);
+    press(w.PushButton3);
+    const QString text = platform::clipboardText();
+    const QRegularExpression statement(c.solid == 0 ? QStringLiteral("\\rTUBE \\d+, \\d+, (\\d+),\\r")
+                                                    : QStringLiteral("\\rREVOLVE \\d+, \\d+, (\\d+),\\r"));
+    const QRegularExpressionMatch m = statement.match(text);
+    ASSERT_TRUE(m.hasMatch()) << text.toStdString();
+    EXPECT_EQ(m.captured(1).toInt(), c.mask);
+}
+
+INSTANTIATE_TEST_SUITE_P(Create3d, OptionMask,
+                         ::testing::Values(Opzione{0, -1, 48}, Opzione{0, 0, 51}, Opzione{0, 1, 112}, Opzione{0, 2, 0},
+                                           Opzione{1, -1, 48}, Opzione{1, 0, 63}, Opzione{1, 1, 112},
+                                           Opzione{1, 2, 0}));
 
 TEST_F(Create3d, SolidButtonsMoveTheHighlightAndTheEnabling)
 {

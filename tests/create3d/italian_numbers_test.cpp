@@ -8,6 +8,8 @@
 #include "platform/conversions.h"
 #include "platform/system.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLocale>
 
 using namespace fin3dtest;
@@ -47,6 +49,31 @@ TEST_F(Create3d, NumbersKeepThePointWithTheItalianInterface)
     EXPECT_EQ(testi[0], testi[1]);
     EXPECT_EQ(platform::Str(0.25), QStringLiteral("0.25"));
     EXPECT_EQ(platform::Val(QStringLiteral("0,25")), 0.0);
+}
+
+// A "Create 3D" field takes a comma as a point and refuses a sign or a
+// second decimal point as it enters, under either locale; leaving it keeps
+// what it shows.
+TEST_F(Create3d, Create3dFieldsTakeACommaAsAPointWithTheItalianInterface)
+{
+    for (bool italiano : {false, true}) {
+        italiano ? Globali::local_ita() : Globali::local_usa();
+        fin_3d& w = shown();
+        platform::EditField* field = w.efdelta3d(16);
+        platform::resetBeepCount();
+        typeIn(field, QStringLiteral("2,5"));
+        EXPECT_EQ(field->text(), QStringLiteral("2.5")) << italiano;
+        QApplication::clipboard()->setText(QStringLiteral("3,5"));
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClicks(field, QStringLiteral("-"));
+        EXPECT_EQ(field->text(), QStringLiteral("2.5")) << italiano;
+        EXPECT_EQ(platform::beepCount(), 2) << italiano;
+        QTest::keyClick(field, Qt::Key_Tab);
+        EXPECT_EQ(field->text(), QStringLiteral("2.5")) << italiano;
+        EXPECT_EQ(esportazione::daticreatred[16], 2.5) << italiano;
+        w.PushButton1->click();
+        testsupport::processEvents();
+    }
 }
 
 // The integer fields refuse a point and a comma alike under either locale.

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -413,6 +414,85 @@ TEST_F(Create3d, CopyOfARevolutionLeavesTheProfileAsARevolutionDoes)
     EXPECT_EQ(esportazione::sagoma.rows(), expected);
     EXPECT_EQ(platform::beepCount(), 0);
 }
+
+// What a revolution leaves on the stored profile is the document's once the
+// text has left the program, copied or saved, and marks the document
+// modified when it changed a row. A text refused for a number that
+// overflowed, a save cancelled or failed leave the profile and the mark.
+namespace {
+
+enum class Strada { Copy, Save, SaveCancelled, SaveFailed, CopyOverflowed, SaveOverflowed };
+
+struct Scrittura {
+    const char* name;
+    Strada strada;
+    bool scritto;
+    int beeps;
+};
+
+void PrintTo(const Scrittura& c, std::ostream* os) { *os << c.name; }
+
+const Scrittura kScritture[] = {
+    {"Copy", Strada::Copy, true, 0},
+    {"Save", Strada::Save, true, 0},
+    {"SaveCancelled", Strada::SaveCancelled, false, 0},
+    {"SaveFailed", Strada::SaveFailed, false, 1},
+    {"CopyOverflowed", Strada::CopyOverflowed, false, 1},
+    {"SaveOverflowed", Strada::SaveOverflowed, false, 1},
+};
+
+} // namespace
+
+class RevolutionEdit : public Create3dWithParam<std::tuple<Scrittura, bool>> {};
+
+TEST_P(RevolutionEdit, IsMadeWhenTheTextWasWritten)
+{
+    const auto& [c, cambia] = GetParam();
+    Cartella dir;
+    // Lines a million kilometres long, so that a huge scale overflows; the
+    // first a second-variant line and the second not chained to it, or a
+    // profile a revolution leaves as it is.
+    if (cambia)
+        setChain(esportazione::sagoma, esportazione::sago_q,
+                 {ElementRow{listello_inverso, 0, 0, 1e12, 0, 0, 0}, ElementRow{listello, 5, 0, 0, 1e12, 0, 0}});
+    else
+        setChain(esportazione::sagoma, esportazione::sago_q,
+                 {ElementRow{listello, 0, 0, 1e12, 0, 0, 0}, ElementRow{listello, 1e12, 0, 0, 1e12, 0, 0}});
+    esportazione::profopath = 1;
+    if (c.strada == Strada::CopyOverflowed || c.strada == Strada::SaveOverflowed) {
+        daticreatred[2] = 1e300;
+        daticreatred[3] = 1e302;
+    }
+    testsupport::DialogScript dialogs;
+    if (c.strada == Strada::Save || c.strada == Strada::SaveOverflowed)
+        dialogs.saveAnswers = {dir.percorso("testogdl.txt")};
+    if (c.strada == Strada::SaveFailed)
+        dialogs.saveAnswers = {dir.percorso("missing/testogdl.txt")};
+    fin_3d& w = shown();
+    ASSERT_FALSE(Globali::filemodificato);
+    const std::vector<ElementRow> prima = righe(esportazione::sagoma, 2);
+    platform::setClipboardText("before");
+
+    const bool copia = c.strada == Strada::Copy || c.strada == Strada::CopyOverflowed;
+    press(copia ? w.PushButton3 : w.PushButton2);
+
+    EXPECT_EQ(platform::beepCount(), c.beeps);
+    EXPECT_EQ(platform::clipboardText() != "before", c.strada == Strada::Copy);
+    EXPECT_EQ(QFileInfo::exists(dir.percorso("testogdl.txt")), c.strada == Strada::Save);
+    std::vector<ElementRow> dopo = prima;
+    if (c.scritto && cambia) {
+        dopo[0][kKind] = listello;
+        dopo[1][kX0] = 1e12;
+    }
+    EXPECT_EQ(righe(esportazione::sagoma, esportazione::sago_q), dopo);
+    EXPECT_EQ(Globali::filemodificato, c.scritto && cambia);
+}
+
+INSTANTIATE_TEST_SUITE_P(Create3d, RevolutionEdit,
+                         ::testing::Combine(::testing::ValuesIn(kScritture), ::testing::Bool()), [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name)
+                                    + (std::get<1>(info.param) ? "_ProfileChanges" : "_ProfileStays");
+                         });
 
 TEST_F(Create3d, SaveThatCannotWriteBeepsAndLeavesTheFileAlone)
 {

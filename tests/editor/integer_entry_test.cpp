@@ -6,17 +6,14 @@
 #include "app/tendine.h"
 #include "editor/editor_fixture.h"
 #include "editor/fin_grid.h"
+#include "support/text_entry.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QDropEvent>
-#include <QMenu>
-#include <QMimeData>
 
 namespace {
 
-enum class Via { CtrlV, EditMenu, ContextMenu, Drop };
+using testsupport::Via;
 enum class Campo { DeltaX, GridX };
 
 struct EntryCase {
@@ -30,42 +27,8 @@ struct EntryCase {
 
 void PrintTo(const EntryCase& c, std::ostream* os)
 {
-    static const char* const vie[] = {"Ctrl+V", "Edit > Paste", "context menu", "drop"};
-    *os << vie[static_cast<int>(c.via)] << (c.campo == Campo::DeltaX ? " into dX " : " into grid x ") << '"'
+    *os << testsupport::nameOf(c.via) << (c.campo == Campo::DeltaX ? " into dX " : " into grid x ") << '"'
         << c.incollato << (c.inizio ? "\" in front" : "\" behind");
-}
-
-// The context menu's Paste, clicked as the user clicks it.
-void incollaDalMenuContestuale(QLineEdit* field)
-{
-    const QPoint dove(4, field->height() / 2);
-    QContextMenuEvent evento(QContextMenuEvent::Mouse, dove, field->mapToGlobal(dove));
-    QCoreApplication::sendEvent(field, &evento);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    QAction* incolla = nullptr;
-    for (QAction* a : menu->actions())
-        if (a->text().startsWith(QStringLiteral("&Paste")))
-            incolla = a;
-    ASSERT_NE(incolla, nullptr);
-    ASSERT_TRUE(incolla->isEnabled());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(incolla).center());
-    testsupport::processEvents();
-}
-
-// Text dragged from another program and dropped at a point of the field.
-void lascia(QLineEdit* field, const QString& text, QPoint dove)
-{
-    QMimeData dati;
-    dati.setText(text);
-    QDragEnterEvent entra(dove, Qt::CopyAction, &dati, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(field, &entra);
-    ASSERT_TRUE(entra.isAccepted());
-    QDragMoveEvent muove(dove, Qt::CopyAction, &dati, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(field, &muove);
-    QDropEvent lasciato(QPointF(dove), Qt::CopyAction, &dati, Qt::LeftButton, {});
-    QCoreApplication::sendEvent(field, &lasciato);
-    testsupport::processEvents();
 }
 
 class IntegerFieldEntry : public EditorTest, public ::testing::WithParamInterface<EntryCase> {};
@@ -88,17 +51,8 @@ TEST_P(IntegerFieldEntry, MeetsTheRuleOfATypedKey)
     field->setTextFromProgram(QString());
     QTest::keyClicks(field, QStringLiteral("7"));
     field->setCursorPosition(c.inizio ? 0 : 1);
-    QApplication::clipboard()->setText(QString::fromLatin1(c.incollato));
     platform::resetBeepCount();
-
-    switch (c.via) {
-    case Via::CtrlV: QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier); break;
-    case Via::EditMenu: Tendine::instance().item(QStringLiteral("EditPaste"))->trigger(); break;
-    case Via::ContextMenu: incollaDalMenuContestuale(field); break;
-    case Via::Drop:
-        lascia(field, QString::fromLatin1(c.incollato), QPoint(c.inizio ? 1 : field->width() - 3, field->height() / 2));
-        break;
-    }
+    testsupport::enterText(c.via, field, QString::fromLatin1(c.incollato), c.inizio);
     EXPECT_EQ(field->text(), QString::fromLatin1(c.mostrato));
     EXPECT_EQ(platform::beepCount(), c.beep);
     if (c.campo == Campo::DeltaX) {

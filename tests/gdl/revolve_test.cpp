@@ -86,9 +86,13 @@ TEST_F(GdlTest, RevolveProfileWithKind6)
     const std::string plain = write(1);
     setProfile({{listello_inverso, 100, 50}, {ovolo, 50, 50}, {listello_inverso, 0, 100}});
     EXPECT_EQ(write(1), plain);
-    ex::sagoma_dopo_rivoluzione();
+    EXPECT_TRUE(ex::sagoma_dopo_rivoluzione());
     EXPECT_EQ(ex::sagoma(0, kKind), listello);
     EXPECT_EQ(ex::sagoma(2, kKind), listello);
+    // Left as it is the second time: nothing more changes, and it says so.
+    const auto normalised = ex::sagoma.rows();
+    EXPECT_FALSE(ex::sagoma_dopo_rivoluzione());
+    EXPECT_EQ(ex::sagoma.rows(), normalised);
     // The extrusion too writes kind 6 as a line.
     setPath({{listello, 100, 0}});
     const std::string tube6 = write(0);
@@ -111,7 +115,7 @@ TEST_F(GdlTest, RevolveGivesTheProfileBack)
     const auto before = ex::sagoma.rows();
     write(1);
     EXPECT_EQ(ex::sagoma.rows(), before);
-    ex::sagoma_dopo_rivoluzione();
+    EXPECT_TRUE(ex::sagoma_dopo_rivoluzione());
     double x = 15, y = 25;
     for (int i = 0; i < ex::sago_q; ++i) {
         const ElementRow& r = ex::sagoma.row(i);
