@@ -83,6 +83,9 @@ void fin_grid::Event_Open()
     efgry->setTextFromProgram(platform::Str(Geometria::gry));
     chk_gr_onoff->setValue(Geometria::gridon);
     chk_gr_vis->setValue(Geometria::gridvis);
+    // A spacing typed as soon as the window opens replaces the x spacing;
+    // Return then confirms it.
+    efgrx->enterWithTextSelected();
 }
 
 int fin_grid::passo(const QString& text)

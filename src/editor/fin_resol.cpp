@@ -49,20 +49,19 @@ void fin_resol::Event_Open()
     // shows at the nearer end of the slider; the read-out gives the value.
     slideresol->setValueQuietly(Forme::risoluzione);
     StaticText1->setText(platform::Str(Forme::risoluzione));
+    m_risoluzioneAperta = Forme::risoluzione;
+    m_modificatoAperto = Globali::filemodificato;
+    // The arrow and page keys move the slider as soon as the window opens.
+    slideresol->setFocus();
 }
 
-namespace {
-
-// The document holds the arc resolution: a new one marks it modified.
-void poniRisoluzione(int valore)
+void fin_resol::poniRisoluzione(int valore)
 {
-    if (valore == Forme::risoluzione)
-        return;
     Forme::risoluzione = valore;
-    Globali::setModificato(true);
+    // The document holds the arc resolution: it is modified by a resolution
+    // other than the one the window opened with (and stays so if it was).
+    Globali::setModificato(m_modificatoAperto || valore != m_risoluzioneAperta);
 }
-
-} // namespace
 
 void fin_resol::slideresol_ValueChanged()
 {
@@ -78,7 +77,13 @@ void fin_resol::PushButton1_Action()
     Close();
 }
 
-void fin_resol::PushButton2_Action() { Close(); }
+void fin_resol::PushButton2_Action()
+{
+    // Nothing was drawn with the slider's values: the backdrop stays.
+    Forme::risoluzione = m_risoluzioneAperta;
+    Globali::setModificato(m_modificatoAperto);
+    Close();
+}
 
 bool fin_resol::Event_KeyDown(const QString& key)
 {

@@ -1,6 +1,9 @@
 #pragma once
-// The arc-resolution dialog: a slider for the segments per quarter curve.
-// Made anew on every showing; it closes itself on OK and on Cancel.
+// The arc-resolution dialog: a slider for the segments per quarter curve,
+// which takes the keyboard (arrows and page keys). Its value is the arc
+// resolution while the window is open; OK keeps it, Cancel gives back the
+// resolution and the modified mark the window opened with. Made anew on
+// every showing; it closes itself on OK and on Cancel.
 #include "platform/controls.h"
 #include "platform/window.h"
 
@@ -22,4 +25,12 @@ protected:
     void Event_Open() override;
     // Escape cancels.
     bool Event_KeyDown(const QString& key) override;
+
+private:
+    // The slider's value becomes the arc resolution at once.
+    void poniRisoluzione(int valore);
+
+    // What the window opened with, which Cancel gives back.
+    int m_risoluzioneAperta = 8;
+    bool m_modificatoAperto = false;
 };

@@ -111,8 +111,10 @@ public:
             return std::nullopt;
         }
         const std::optional<double> v = platform::decimalNumber(line);
-        // A refusal after a number was read is the number's range.
-        m_numero = v.has_value();
+        // A refusal of a line written as a number is the number's range,
+        // whether a Double holds it (5000 for the arc resolution) or not
+        // (1e309): the line is at fault, not the whole file.
+        m_numero = v.has_value() || platform::hasDecimalForm(line);
         return v;
     }
 

@@ -77,14 +77,16 @@ bool writeDocument(const QString& path, const DocumentView& document, platform::
 // Why a file was refused: the file itself (it could not be read, it is no
 // regular file, it is too large), or the first line that breaks the
 // layout's rules and what that line should hold. A file whose first line
-// holds no number at all (or that is empty) is no document.
+// holds no number at all (or that is empty) is no document; one whose first
+// line is written as a number out of range (5000, or 1e309, which no Double
+// holds) is a document damaged at that line.
 enum class Attesa { Resolution, Grid, Count, Value, Setting };
 struct ReadError {
     platform::FileError file; // set when the file could not be read
     int line = 0;             // else the first line that failed, from 1
     Attesa expected = Attesa::Resolution;
     bool ended = false;  // the file ends before that line
-    bool number = false; // the line holds a number, out of its range
+    bool number = false; // the line is written as a number, out of its range
     bool notDocument() const { return !file && line == 1 && !number; }
 };
 

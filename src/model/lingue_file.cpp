@@ -85,6 +85,9 @@ QString erroreSalvataggio(const QString& path, const platform::FileError& e)
         motivo = tr("There is no permission to write in that folder.",
                     "Non si ha il permesso di scrivere in quella cartella.");
         break;
+    case K::ReadOnlyDisk:
+        motivo = tr("The disk or the file system is read-only.", "Il disco o il file system è di sola lettura.");
+        break;
     case K::Unreplaceable:
         motivo = tr("The file itself cannot be replaced: it is locked or protected against changes.",
                     "Il file stesso non può essere sostituito: è bloccato o protetto dalle modifiche.");

@@ -171,6 +171,14 @@ void EditField::selectFromStart()
     setSelection(n, -n);
 }
 
+void EditField::enterWithTextSelected()
+{
+    setFocus(Qt::TabFocusReason);
+    // In a window not active yet the focus arrives with the activation,
+    // which leaves a selection as it finds it.
+    selectFromStart();
+}
+
 void EditField::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);

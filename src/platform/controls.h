@@ -76,6 +76,11 @@ public:
     // The field takes its text as leaving it would (its LostFocus runs),
     // while it keeps the keyboard focus.
     void takeText() { emit lostFocus(); }
+    // The field gets the keyboard of its window with its whole text
+    // selected (shown from its start), as Tab enters it, so that typing
+    // replaces the text: at once when the window is active, otherwise when
+    // it becomes active.
+    void enterWithTextSelected();
     // Before an edit the user makes without having placed the caret (a key,
     // a paste): a caret the program put at the start for show goes to the
     // end, where typing into a text the program wrote has always gone.

@@ -140,16 +140,26 @@ double Val(const QString& text)
     return Val(std::string_view(latin.constData(), static_cast<size_t>(latin.size())));
 }
 
-std::optional<double> decimalNumber(std::string_view text)
+namespace {
+
+// The text without the blanks Val skips around a number.
+std::string_view withoutBlanks(std::string_view text)
 {
-    // Only the blanks Val skips may stand around the number, so that a text
-    // that passes reads as the number it shows.
     std::size_t first = 0, last = text.size();
     while (first < last && isBlank(text[first]))
         ++first;
     while (last > first && isBlank(text[last - 1]))
         --last;
-    const std::string_view t = text.substr(first, last - first);
+    return text.substr(first, last - first);
+}
+
+} // namespace
+
+bool hasDecimalForm(std::string_view text)
+{
+    // Only the blanks Val skips may stand around the number, so that a text
+    // that passes reads as the number it shows.
+    const std::string_view t = withoutBlanks(text);
     const std::size_t n = t.size();
     auto digit = [&t](std::size_t i) { return t[i] >= '0' && t[i] <= '9'; };
     std::size_t i = 0;
@@ -162,7 +172,7 @@ std::optional<double> decimalNumber(std::string_view text)
         for (++i; i < n && digit(i); ++i)
             ++digits;
     if (digits == 0)
-        return std::nullopt;
+        return false;
     if (i < n && (t[i] == 'e' || t[i] == 'E')) {
         ++i;
         if (i < n && (t[i] == '+' || t[i] == '-'))
@@ -171,11 +181,19 @@ std::optional<double> decimalNumber(std::string_view text)
         for (; i < n && digit(i); ++i)
             ++expDigits;
         if (expDigits == 0)
-            return std::nullopt;
+            return false;
     }
-    if (i != n)
+    return i == n;
+}
+
+std::optional<double> decimalNumber(std::string_view text)
+{
+    if (!hasDecimalForm(text))
         return std::nullopt;
-    // A number too large for a Double is not a value the program can hold.
+    // A number too large for a Double, or too small to be told from zero, is
+    // not a value the program can hold.
+    const std::string_view t = withoutBlanks(text);
+    const std::size_t n = t.size();
     double value = 0.0;
     const char* begin = t.data() + (t[0] == '+' ? 1 : 0);
     const auto result = std::from_chars(begin, t.data() + n, value);

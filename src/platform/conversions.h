@@ -57,6 +57,11 @@ bool isDecimalNumber(const QString& text);
 // The value of such a text, which is then what Val gives; nothing when the
 // text is no such number. For readers that go through many lines.
 std::optional<double> decimalNumber(std::string_view text);
+// True when the whole text (blanks around it allowed) is written as such a
+// number, whether a Double can hold it or not: "1e309" and "1e-400" are,
+// though a Double holds neither; "nan" and "1x" are not. It tells a number
+// out of range from a text that is no number.
+bool hasDecimalForm(std::string_view text);
 
 int CInt(double value);
 double Round(double value);

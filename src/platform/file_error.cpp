@@ -25,8 +25,8 @@ FileError writeError(int code)
         return {K::DiskFull, code};
     case EFBIG: return {K::SizeLimit, code};
     case EACCES:
-    case EPERM:
-    case EROFS: return {K::NoPermission, code};
+    case EPERM: return {K::NoPermission, code};
+    case EROFS: return {K::ReadOnlyDisk, code};
     case ENOENT:
     case ENOTDIR: return {K::NoFolder, code};
     case ENAMETOOLONG:
@@ -42,15 +42,19 @@ FileError writeError(int code)
 
 namespace {
 
-// Whether this process may make and remove files in folder. The effective
-// ids and capabilities decide, as they decide for the write itself (a plain
-// access() asks for the real ones, and so always answers yes for root).
-bool folderWritable(const QString& folder)
+// Why this process may not make and remove files in folder: 0 when it may,
+// EROFS when the folder lies on a read-only file system, EACCES otherwise.
+// The effective ids and capabilities decide, as they decide for the write
+// itself (a plain access() asks for the real ones, and so always answers yes
+// for root).
+int folderRefusal(const QString& folder)
 {
 #ifdef Q_OS_UNIX
-    return ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+    if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0)
+        return 0;
+    return errno == EROFS ? EROFS : EACCES;
 #else
-    return QFileInfo(folder).isWritable();
+    return QFileInfo(folder).isWritable() ? 0 : EACCES;
 #endif
 }
 
@@ -65,16 +69,16 @@ FileError writeErrorAt(const QString& path, int code)
     const QFileInfo folder(target.absolutePath());
     // A file there, or a link to one (a broken link is replaced as well).
     const bool existing = target.exists() || target.isSymLink();
+    const int refusal = folder.isDir() ? folderRefusal(folder.filePath()) : 0;
     if (code == 0) {
-        code = !folder.exists()                     ? ENOENT
-               : !folder.isDir()                    ? ENOTDIR
-               : !folderWritable(folder.filePath()) ? EACCES
-               : existing && !target.isWritable()   ? EPERM
-                                                    : EIO;
+        code = !folder.exists()                   ? ENOENT
+               : !folder.isDir()                  ? ENOTDIR
+               : refusal != 0                     ? refusal
+               : existing && !target.isWritable() ? EPERM
+                                                  : EIO;
     }
     FileError error = writeError(code);
-    if (error.kind == FileError::Kind::NoPermission && code != EROFS && existing && folder.isDir()
-        && folderWritable(folder.filePath()))
+    if (error.kind == FileError::Kind::NoPermission && existing && folder.isDir() && refusal == 0)
         error.kind = FileError::Kind::Unreplaceable;
     return error;
 }

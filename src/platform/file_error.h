@@ -12,6 +12,7 @@ struct FileError {
         DiskFull,      // no room left on the disk or in the user's quota
         SizeLimit,     // the file would pass the system's file-size limit
         NoPermission,  // the folder may not be written
+        ReadOnlyDisk,  // the disk (the file system) is read-only
         Unreplaceable, // the folder may, but the file there may not be replaced
         NoFolder,      // the folder does not exist (or a part of it is a file)
         BadName,       // a name the file system does not take

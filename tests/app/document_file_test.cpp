@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QThread>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -527,6 +528,103 @@ TEST_P(NegativeCount, IsRefusedAtItsOwnLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, NegativeCount, ::testing::ValuesIn(kConteNegative),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// A line written as a number that the line cannot take is that line's
+// fault, whether a Double holds the number (5000 as the arc resolution) or
+// not (1e309, -1e309): the message names the line and what it should hold,
+// on the first line as on any other, in both languages and by every reader
+// of documents. Only a first line that holds no number at all makes a file
+// "not a Modanova document" (the Malformed cases).
+struct FuoriScala {
+    const char* nome;
+    int riga;              // its index in documentoValido()
+    bool primaSezione;     // in the drawing section, which "Open as profile.." and "Open as path.." read too
+    const char* rifiutato; // a number the line refuses that is no overflow
+    const char* english;   // what the line should hold
+    const char* italiano;
+};
+
+void PrintTo(const FuoriScala& c, std::ostream* os) { *os << c.nome; }
+
+const char* const kRisoluzione[] = {"the arc resolution, a whole number from 1 to 1024",
+                                    "la risoluzione degli archi, un numero intero da 1 a 1024"};
+const char* const kGriglia[] = {"a grid spacing, a whole number from 0 to 100000",
+                                "un passo della griglia, un numero intero da 0 a 100000"};
+const char* const kConteggio[] = {
+    "the number of elements less one, a whole number from -1 up to what the rest of the file holds",
+    "il numero degli elementi meno uno, un numero intero da -1 fino a quanti ne contiene il resto del file"};
+const char* const kValore[] = {"a value of an element, a decimal number",
+                               "un valore di un elemento, un numero decimale"};
+const char* const kImpostazione[] = {"a 3-D setting, a decimal number", "un'impostazione 3D, un numero decimale"};
+
+// A value or a setting may be any number a Double holds: what it refuses
+// besides the overflows is a number too small to be told from zero.
+const FuoriScala kFuoriScala[] = {
+    {"FirstLine", 0, true, "5000", kRisoluzione[0], kRisoluzione[1]},
+    {"DrawingGrid", 2, true, "100001", kGriglia[0], kGriglia[1]},
+    {"DrawingCount", 3, true, "-2", kConteggio[0], kConteggio[1]},
+    {"RowValue", 9, true, "1e-400", kValore[0], kValore[1]},
+    {"Setting", 25, false, "-1e-400", kImpostazione[0], kImpostazione[1]},
+    {"ProfileCount", 41, false, "1.5", kConteggio[0], kConteggio[1]},
+    {"PathGrid", 50, false, "-1", kGriglia[0], kGriglia[1]},
+};
+
+class NumberOutOfRange : public AppTest, public ::testing::WithParamInterface<FuoriScala> {};
+
+TEST_P(NumberOutOfRange, IsTheFaultOfItsLine)
+{
+    const FuoriScala& c = GetParam();
+    avvia();
+    disegna();
+    // Each reader as the user reaches it; the open dialog answered with path.
+    using Lettore = std::function<void(const QString& path, testsupport::DialogScript& dialogs)>;
+    const auto conDialogo = [](QAbstractButton* (*bottone)()) -> Lettore {
+        return [bottone](const QString& path, testsupport::DialogScript& dialogs) {
+            fin_3d::instance().mostra();
+            testsupport::processEvents();
+            dialogs.openAnswers = {path};
+            QTest::mouseClick(bottone(), Qt::LeftButton);
+        };
+    };
+    std::vector<std::pair<const char*, Lettore>> lettori = {
+        {"File > Open..", [](const QString& path, testsupport::DialogScript&) { Globali::apri_file(path); }}};
+    if (c.primaSezione) {
+        lettori.push_back(
+            {"Open as profile..", conDialogo([]() -> QAbstractButton* { return fin_3d::instance().bottone_s_o; })});
+        lettori.push_back(
+            {"Open as path..", conDialogo([]() -> QAbstractButton* { return fin_3d::instance().bottone_p_o; })});
+    }
+    const QString path = percorso(QStringLiteral("fuori.mdn"));
+    for (const auto& [lettore, apri] : lettori) {
+        for (const char* numero : {"1e309", "-1e309", c.rifiutato}) {
+            QStringList lines = documentoValido();
+            lines[c.riga] = QString::fromLatin1(numero);
+            scrivi(path, lines.join('\r').toLatin1() + '\r');
+            for (const int lingua : {1, 2}) {
+                SCOPED_TRACE(std::string(lettore) + " with " + numero + " in language " + std::to_string(lingua));
+                Globali::lingua = lingua;
+                const Stato before = stato();
+                platform::resetBeepCount();
+                testsupport::DialogScript dialogs;
+                apri(path, dialogs);
+                const QString motivo =
+                    lingua == 1
+                        ? QStringLiteral("\"%1\" could not be opened.\n\nIt is damaged: line %2 should hold %3.")
+                        : QStringLiteral("Impossibile aprire \"%1\".\n\nÈ danneggiato: la riga %2 dovrebbe "
+                                         "contenere %3.");
+                EXPECT_EQ(
+                    dialogs.failures,
+                    std::vector<QString>{
+                        motivo.arg(path).arg(c.riga + 1).arg(QString::fromUtf8(lingua == 1 ? c.english : c.italiano))});
+                EXPECT_EQ(platform::beepCount(), 1);
+                EXPECT_TRUE(stato() == before);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, NumberOutOfRange, ::testing::ValuesIn(kFuoriScala),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(AppTest, MissingFileIsRefusedAndAnEmptyNameDoesNothing)

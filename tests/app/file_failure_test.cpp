@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFileOpenEvent>
 
 #include <optional>
@@ -33,6 +34,7 @@ struct Bersaglio {
     bool immutabile;  // the target is made immutable while saving
     const char* english;
     const char* italiano;
+    bool solaLettura = false; // the target's folder is a read-only disk while saving
 };
 
 const Bersaglio kBersagli[] = {
@@ -83,6 +85,17 @@ const Bersaglio kBersagli[] = {
      },
      -1, true, false, "The file itself cannot be replaced: it is locked or protected against changes.",
      "Il file stesso non può essere sostituito: è bloccato o protetto dalle modifiche."},
+    // A document on a disk that is mounted read-only (root too is refused).
+    {"read_only_disk",
+     [](const QDir& d) {
+         d.mkdir("disco");
+         QFile f(d.filePath("disco/doc.mdn"));
+         f.open(QIODevice::WriteOnly);
+         f.write("vecchio");
+         return f.fileName();
+     },
+     -1, false, false, "The disk or the file system is read-only.", "Il disco o il file system è di sola lettura.",
+     true},
 };
 
 enum class Comando { Save, SaveAs, SaveQuestionBeforeNew };
@@ -112,6 +125,12 @@ TEST_P(SaveFailure, NamesTheFileAndTheReasonAndChangesNothing)
         immutabile.emplace(target);
         if (!immutabile->held())
             GTEST_SKIP() << "the file system or this user may not make a file immutable";
+    }
+    std::optional<testsupport::ReadOnlyFolder> solaLettura;
+    if (c.bersaglio.solaLettura) {
+        solaLettura.emplace(QFileInfo(target).absolutePath());
+        if (!solaLettura->held())
+            GTEST_SKIP() << "this process may not mount a file system";
     }
     const QByteArray vecchio = leggi(target);
     // The document was saved there once (or so it believes): Save and the
@@ -163,6 +182,7 @@ std::vector<Salvataggio> salvataggi()
     out.push_back({kBersagli[0], Comando::Save, {"English", false}});
     out.push_back({kBersagli[5], Comando::Save, {"Italian", true}});
     out.push_back({kBersagli[1], Comando::SaveQuestionBeforeNew, {"Italian", true}});
+    out.push_back({kBersagli[8], Comando::Save, {"English", false}});
     return out;
 }
 
@@ -355,8 +375,9 @@ TEST_F(AppTest, ADocumentNamedAtStartWhoseNameIsNoTextSaysSo)
 
 namespace {
 
-// A full disk cannot be made here; its error numbers, and one the program
-// has no words of its own for, give these reasons.
+// A full disk cannot be made here (nor a read-only one without the right
+// to mount one); their error numbers, and one the program has no words of
+// its own for, give these reasons.
 TEST_F(AppTest, AFullDiskAndOtherSystemErrorsAreNamed)
 {
     struct Caso {
@@ -367,6 +388,7 @@ TEST_F(AppTest, AFullDiskAndOtherSystemErrorsAreNamed)
     const Caso casi[] = {
         {ENOSPC, "The disk or the file system is full.", "Il disco o il file system è pieno."},
         {EDQUOT, "The disk or the file system is full.", "Il disco o il file system è pieno."},
+        {EROFS, "The disk or the file system is read-only.", "Il disco o il file system è di sola lettura."},
         {EIO, "The system reported: Input/output error.", "Il sistema ha segnalato: Input/output error."},
     };
     avvia();

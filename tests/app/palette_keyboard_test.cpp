@@ -8,12 +8,14 @@
 #include "app_fixture.h"
 #include "tastiera.h"
 
+#include "app/tendine.h"
 #include "editor/fin_edita.h"
 #include "editor/fin_grid.h"
 #include "editor/fin_principale.h"
 #include "editor/fin_resol.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QTest>
 #include <QWindow>
 
@@ -51,6 +53,11 @@ protected:
     // Where the user starts: over the drawing, or typing in ΔX.
     static void sulDisegno() { attiva(&principale(), nullptr); }
     static void inDeltaX() { attiva(&editor(), editor().efxdelta); }
+    // Both places, by name.
+    static std::vector<std::pair<const char*, void (*)()>> partenze()
+    {
+        return {{"drawing", &sulDisegno}, {"ΔX", &inDeltaX}};
+    }
 
     // A click on a palette button as the window system takes it: the window
     // under the pointer is asked to become active, then the button clicks.
@@ -128,8 +135,7 @@ TEST_F(PaletteKeyboard, TheSettingsWindowsOpenOverTheDrawingAndGiveTheKeyboardBa
         {"click",
          [](platform::Window* w) { QTest::mouseClick(w->findChild<QAbstractButton*>("PushButton2"), Qt::LeftButton); }},
     };
-    const std::pair<const char*, void (*)()> partenze[] = {{"drawing", &sulDisegno}, {"ΔX", &inDeltaX}};
-    for (const auto& [da, parti] : partenze) {
+    for (const auto& [da, parti] : partenze()) {
         for (const Finestra& f : finestre) {
             for (const auto& [come, chiudi] : chiusure) {
                 SCOPED_TRACE(std::string(f.nome) + " closed by " + come + " from " + da);
@@ -146,6 +152,75 @@ TEST_F(PaletteKeyboard, TheSettingsWindowsOpenOverTheDrawingAndGiveTheKeyboardBa
                 EXPECT_FALSE(fin_grid::exists() || fin_resol::exists());
                 EXPECT_EQ(tastiera(), prima);
             }
+        }
+    }
+}
+
+// The grid window opens with the keyboard in the x spacing, its text
+// selected: a spacing typed right after the palette's click replaces it and
+// Return confirms it. So the first time the window opens and every later
+// time, from the drawing and from ΔX, and the keyboard goes back there.
+TEST_F(PaletteKeyboard, TheGridWindowTakesASpacingTypedAtOnce)
+{
+    for (const auto& [da, parti] : partenze()) {
+        for (const char* passo : {"5", "25"}) {
+            SCOPED_TRACE(std::string(passo) + " typed from " + da);
+            parti();
+            const Tastiera prima = tastiera();
+            clicca(palette().bot_setup(0));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&fin_grid::instance()));
+            EXPECT_EQ(tastiera(), (Tastiera{&fin_grid::instance(), fin_grid::instance().efgrx}));
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(passo));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            testsupport::processEvents();
+            EXPECT_FALSE(fin_grid::exists());
+            EXPECT_EQ(Geometria::grx, QString::fromLatin1(passo).toInt());
+            EXPECT_EQ(Geometria::gry, 10);
+            EXPECT_EQ(tastiera(), prima);
+        }
+    }
+}
+
+// The resolution window opens with the keyboard on its slider, which the
+// arrow keys move by one and the page keys by 20, live: the resolution and
+// its read-out follow at once, and the document is modified. Escape then
+// gives back the resolution and leaves File > Save as it was. So every time
+// the window opens.
+TEST_F(PaletteKeyboard, TheResolutionSliderAnswersTheKeysAtOnce)
+{
+    struct Tasto {
+        const char* nome;
+        Qt::Key key;
+        int passo;
+    };
+    const Tasto tasti[] = {
+        {"Right", Qt::Key_Right, 1}, {"Left", Qt::Key_Left, -1},     {"Up", Qt::Key_Up, 1},
+        {"Down", Qt::Key_Down, -1},  {"PageUp", Qt::Key_PageUp, 20}, {"PageDown", Qt::Key_PageDown, -20},
+    };
+    QAction* salva = Tendine::instance().item("FileSave");
+    Globali::setFileAttuale(percorso(QStringLiteral("doc.mdn")));
+    Forme::risoluzione = 30;
+    for (const bool modificato : {false, true}) {
+        Globali::setModificato(modificato);
+        for (const Tasto& t : tasti) {
+            SCOPED_TRACE(std::string(t.nome) + (modificato ? " in a modified document" : " in a saved one"));
+            sulDisegno();
+            const Tastiera prima = tastiera();
+            clicca(palette().bot_setup(1));
+            fin_resol& resol = fin_resol::instance();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&resol));
+            EXPECT_EQ(tastiera(), (Tastiera{&resol, resol.slideresol}));
+            QTest::keyClick(QApplication::focusWidget(), t.key);
+            EXPECT_EQ(Forme::risoluzione, 30 + t.passo);
+            EXPECT_EQ(resol.StaticText1->text(), QString::number(30 + t.passo));
+            EXPECT_TRUE(salva->isEnabled());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            testsupport::processEvents();
+            EXPECT_FALSE(fin_resol::exists());
+            EXPECT_EQ(Forme::risoluzione, 30);
+            EXPECT_EQ(Globali::filemodificato, modificato);
+            EXPECT_EQ(salva->isEnabled(), modificato);
+            EXPECT_EQ(tastiera(), prima);
         }
     }
 }

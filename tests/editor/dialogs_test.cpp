@@ -61,18 +61,82 @@ TEST_F(Dialogs, ResolutionShowsTheCurrentValueAndTakesTheSliderAtOnce)
     EXPECT_EQ(resol.slideresol->minimum(), 3);
     EXPECT_EQ(resol.slideresol->maximum(), 128);
 
-    // The user moves the slider to 20 and cancels: the value stays, the
-    // backdrop is not rebuilt.
+    // The user moves the slider to 20: the value is taken at once and the
+    // read-out follows. Cancel gives back 8; the backdrop is not rebuilt.
     const platform::PicturePtr before = Geometria::griglia;
-    resol.slideresol->setFocus();
     for (int i = 0; i < 12; ++i)
         QTest::keyClick(resol.slideresol, Qt::Key_Right);
     EXPECT_EQ(Forme::risoluzione, 20);
     EXPECT_EQ(resol.StaticText1->text(), "20");
     premi(resol.PushButton2);
     EXPECT_FALSE(fin_resol::exists());
-    EXPECT_EQ(Forme::risoluzione, 20);
+    EXPECT_EQ(Forme::risoluzione, 8);
     EXPECT_EQ(Geometria::griglia, before);
+}
+
+// While the window is open the slider's value is the arc resolution, and
+// the document is modified when that differs from the resolution the window
+// opened with. OK and Return keep the value and redraw the chain with it;
+// Cancel and Escape give back the resolution and the modified mark the
+// window opened with, the backdrop untouched.
+TEST_F(Dialogs, ResolutionCancelGivesBackWhatTheWindowOpenedWith)
+{
+    struct Chiusura {
+        const char* nome;
+        bool conferma;
+        void (*chiudi)(fin_resol&);
+    };
+    const Chiusura chiusure[] = {
+        {"OK", true, [](fin_resol& w) { premi(w.PushButton1); }},
+        {"Return", true, [](fin_resol& w) { QTest::keyClick(w.slideresol, Qt::Key_Return); }},
+        {"Cancel", false, [](fin_resol& w) { premi(w.PushButton2); }},
+        {"Escape", false, [](fin_resol& w) { QTest::keyClick(w.slideresol, Qt::Key_Escape); }},
+    };
+    catena({{1, 0, 0, 40, 0, 0, 0}});
+    Forme::poli_d = 1;
+    Globali::setFileAttuale(QStringLiteral("/d/doc.mdn"));
+    for (const Chiusura& c : chiusure) {
+        for (const bool modificato : {false, true}) {
+            SCOPED_TRACE(std::string(c.nome) + (modificato ? " in a modified document" : " in a saved one"));
+            Forme::risoluzione = 8;
+            Globali::setModificato(modificato);
+            Geometria::disegna_griglia();
+            const platform::PicturePtr before = Geometria::griglia;
+            premi(palette().bot_setup(1));
+            fin_resol& resol = fin_resol::instance();
+            QTest::keyClick(resol.slideresol, Qt::Key_PageUp);
+            EXPECT_EQ(Forme::risoluzione, 28);
+            EXPECT_EQ(resol.StaticText1->text(), "28");
+            EXPECT_TRUE(Globali::filemodificato);
+            c.chiudi(resol);
+            EXPECT_FALSE(fin_resol::exists());
+            if (c.conferma) {
+                EXPECT_EQ(Forme::risoluzione, 28);
+                EXPECT_TRUE(Globali::filemodificato);
+                EXPECT_NE(Geometria::griglia, before);
+                // The half circle was drawn with 2 x 28 segments.
+                EXPECT_EQ(segmentiVivi().size(), 56u);
+            } else {
+                EXPECT_EQ(Forme::risoluzione, 8);
+                EXPECT_EQ(Globali::filemodificato, modificato);
+                EXPECT_EQ(Geometria::griglia, before);
+            }
+            testsupport::processEvents();
+        }
+    }
+
+    // The slider moved away and back again leaves the document as it was.
+    Forme::risoluzione = 8;
+    Globali::setModificato(false);
+    premi(palette().bot_setup(1));
+    fin_resol& resol = fin_resol::instance();
+    QTest::keyClick(resol.slideresol, Qt::Key_Right);
+    EXPECT_TRUE(Globali::filemodificato);
+    QTest::keyClick(resol.slideresol, Qt::Key_Left);
+    EXPECT_FALSE(Globali::filemodificato);
+    premi(resol.PushButton1);
+    EXPECT_EQ(Forme::risoluzione, 8);
+    EXPECT_FALSE(Globali::filemodificato);
 }
 
 TEST_F(Dialogs, ResolutionOkRedrawsTheChainAndTheNextShowingStartsAfresh)
@@ -81,7 +145,6 @@ TEST_F(Dialogs, ResolutionOkRedrawsTheChainAndTheNextShowingStartsAfresh)
     Forme::poli_d = 1;
     premi(palette().bot_setup(1));
     fin_resol& resol = fin_resol::instance();
-    resol.slideresol->setFocus();
     QTest::keyClick(resol.slideresol, Qt::Key_PageUp);
     EXPECT_EQ(Forme::risoluzione, 28);
     const platform::PicturePtr before = Geometria::griglia;

@@ -167,6 +167,16 @@ TEST(Conversions, DecimalNumberCheck)
         EXPECT_TRUE(isDecimalNumber(QString::fromLatin1(ok))) << ok;
     for (const char* bad : {"", " ", "abc", "1x", "nan", "inf", "1e", "--1", ".", "1e999", "1 2", "\f5", "5\v"})
         EXPECT_FALSE(isDecimalNumber(QString::fromLatin1(bad))) << bad;
+    // Written as numbers, all the same: a reader tells the line holds a
+    // number out of range, not something that is no number.
+    for (const char* beyond : {"1e999", " -1e309", "1e-400", "+2e-324"}) {
+        EXPECT_FALSE(decimalNumber(beyond)) << beyond;
+        EXPECT_TRUE(hasDecimalForm(beyond)) << beyond;
+    }
+    for (const char* form : {"0", " 3 ", "-1.5E-2", "5."})
+        EXPECT_TRUE(hasDecimalForm(form)) << form;
+    for (const char* none : {"", " ", "1x", "nan", "inf", "1e", "--1", ".", "1 2", "\f5"})
+        EXPECT_FALSE(hasDecimalForm(none)) << none;
 }
 
 TEST(Conversions, CIntTruncatesAndSaturates)

@@ -108,6 +108,34 @@ TEST(FileError, PermissionsThatRefuseAreNamedSo)
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
+// A disk mounted read-only is named so, not as a permission of the folder:
+// from the system's error number, and read off the folder when the write
+// left none. The old file stays as it was, and nothing is left beside it.
+TEST(FileError, AReadOnlyDiskIsNamedSo)
+{
+    EXPECT_EQ(writeError(EROFS).kind, Kind::ReadOnlyDisk);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("doc.mdn");
+    crea(path, "vecchio");
+    FileError sostituito, nuovo, senzaCodice;
+    {
+        testsupport::ReadOnlyFolder solaLettura(dir.path());
+        if (!solaLettura.held())
+            GTEST_SKIP() << "this process may not mount a file system";
+        EXPECT_FALSE(writeFileAtomically(path, QByteArray("nuovo"), &sostituito));
+        EXPECT_FALSE(writeFileAtomically(dir.filePath("altro.mdn"), QByteArray("nuovo"), &nuovo));
+        senzaCodice = writeErrorAt(path, 0);
+    }
+    for (const FileError& e : {sostituito, nuovo, senzaCodice}) {
+        EXPECT_EQ(e.kind, Kind::ReadOnlyDisk);
+        EXPECT_EQ(e.code, EROFS);
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "vecchio");
+    EXPECT_EQ(testsupport::fileNames(dir.path()), QStringList{"doc.mdn"});
+}
+
 // A file that is there and cannot be replaced, in a folder that may be
 // written: the refusal is the file's, whether Qt refuses to start (the file
 // is immutable) or the rename over it fails (another user's file in a folder

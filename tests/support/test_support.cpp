@@ -18,6 +18,8 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -149,6 +151,28 @@ Immutable::~Immutable()
 {
     if (m_held)
         segnaImmutabile(m_path, false);
+}
+
+ReadOnlyFolder::ReadOnlyFolder(const QString& folder) : m_folder(QFile::encodeName(folder))
+{
+    const char* path = m_folder.constData();
+    // A namespace of this thread's own, whose mounts do not propagate to
+    // the system's (the system's mounts are often shared).
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return;
+    if (::mount(path, path, nullptr, MS_BIND, nullptr) != 0)
+        return;
+    if (::mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+        ::umount2(path, MNT_DETACH);
+        return;
+    }
+    m_held = true;
+}
+
+ReadOnlyFolder::~ReadOnlyFolder()
+{
+    if (m_held)
+        ::umount2(m_folder.constData(), MNT_DETACH);
 }
 
 QString anotherUsersFile(const QString& folder, const QString& name)

@@ -3,6 +3,7 @@
 // need the platform's pictures and files, none of the windows.
 #include "platform/picture.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -74,6 +75,26 @@ public:
 
 private:
     QString m_path;
+    bool m_held = false;
+};
+
+// The folder made read-only for this thread for the lifetime of the object,
+// as a disk mounted read-only is (a write there fails with EROFS), where
+// this process may mount file systems (as root); held() tells whether it
+// was made. The folder is mounted read-only over itself in a mount
+// namespace of this thread's own, so other processes never see it and
+// nothing of it outlives the process. What the folder holds stays readable.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& folder);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool held() const { return m_held; }
+
+private:
+    QByteArray m_folder;
     bool m_held = false;
 };
 
