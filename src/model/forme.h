@@ -23,7 +23,8 @@ extern bool modifica;
 extern int forma;
 extern double xprec, yprec, zprec;
 extern double dx, dy, dz;
-// The pointer's position in model millimetres; the next element starts there.
+// The pointer's position in model millimetres, or the end point of the
+// deltas typed in the numeric editor (the start plus the deltas, exactly).
 extern double xgr, ygr;
 // The chosen palette tool (0..5) and whether its second variant is chosen.
 extern int qualetool;

@@ -153,7 +153,7 @@ TEST_F(LongText, EveryFieldShowsItsStartUnlessTheUserPlacedTheCaret)
 }
 
 // The steps a user took: a typed element at the fitted zoom, the pointer
-// moved on so that ΔX and ΔY hold long fractions, a click into ΔX, then Tab
+// moved on with snapping off so that ΔX and ΔY hold long fractions, a click into ΔX, then Tab
 // and Tab. Both fields show their numbers from the start; and a delta the
 // pointer rewrites while ΔX has the keyboard shows its start too, while a
 // digit typed next still goes at its end, as typing into the program's text
@@ -179,6 +179,7 @@ TEST_F(LongText, APointersDeltaReadsFromItsStart)
     ASSERT_EQ(Forme::poli_q, 2);
     QTest::mouseClick(principale().body(), Qt::LeftButton, {}, QPoint(400, 300)); // a third, the pointer's
     attiva(&principale());
+    Geometria::gridon = false;
     QTest::mouseMove(principale().body(), QPoint(123, 141));
     ASSERT_GT(dx->text().size(), 12) << dx->text().toStdString();
     ASSERT_GT(dy->text().size(), 12) << dy->text().toStdString();

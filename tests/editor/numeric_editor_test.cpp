@@ -270,17 +270,21 @@ TEST_F(NumericEditor, ReturnTakesTheTypedDeltaThenPressesOk)
     EXPECT_DOUBLE_EQ(Forme::yprec, -5);
 }
 
-TEST_F(NumericEditor, TheNextStartIsTheTypedEndThroughWholePixels)
+// At half a pixel a millimetre the typed end, 3 mm, lies between two
+// pixels: the end marker stands on the pixel, the read-out and the next
+// element's start are the exact end.
+TEST_F(NumericEditor, OnlyTheEndMarkerGoesThroughWholePixels)
 {
     Geometria::zmfct = 0.5;
     prepara(edita().efxdelta, "", -1);
     QTest::keyClick(edita().efxdelta, Qt::Key_3);
-    EXPECT_DOUBLE_EQ(Forme::xgr, 2);
+    EXPECT_EQ(Forme::xgr, 3);
+    EXPECT_EQ(edita().testox->text(), "X: 3");
     EXPECT_EQ(posizione(principale().pointer), QPoint(300 + 1 - 2, 198));
     premi(edita().bot_scorri(4));
     ASSERT_EQ(Forme::poli_q, 1);
-    EXPECT_DOUBLE_EQ(Forme::polilinea(0, kDX), 3);
-    EXPECT_DOUBLE_EQ(Forme::xprec, 2);
+    EXPECT_EQ(Forme::polilinea(0, kDX), 3);
+    EXPECT_EQ(Forme::xprec, 3);
 }
 
 TEST_F(NumericEditor, OkInEditModeModifiesTheSelectedElement)
