@@ -120,7 +120,7 @@ void fin_edita::bot_scorri_Action(int index)
         break;
     default: return;
     }
-    txtforma->setText(Forme::etichetta());
+    Forme::aggiorna_etichetta();
     if (modifica)
         fin_principale::instance().aggiorna_puntini();
 }

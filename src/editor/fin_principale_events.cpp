@@ -16,15 +16,14 @@
 
 namespace {
 
-// The numeric editor's delta fields and element label for the current
-// element.
+// The numeric editor's delta fields and labels for the current element.
 void mostraDelta()
 {
     fin_edita& editor = fin_edita::instance();
     editor.efxdelta->setTextFromProgram(platform::Str15Digits(Forme::dx));
     editor.efydelta->setTextFromProgram(platform::Str15Digits(Forme::dy));
     editor.efzdelta->setTextFromProgram(platform::Str15Digits(Forme::dz));
-    editor.txtforma->setText(Forme::etichetta());
+    Forme::aggiorna_etichetta();
 }
 
 } // namespace
@@ -118,15 +117,11 @@ void fin_principale::aggiorna_puntini()
     disegna_cosa(Forme::forma);
 
     // The palette's highlight goes onto the tool of the element's kind, in
-    // the colour of its variant. No tool draws a kind outside 0 to 11 (a
-    // document may hold any number there): the highlight then stays on the
-    // palette's own tool and variant.
-    const bool tipoNoto = Forme::forma >= 0 && Forme::forma <= 11;
-    const int k = tipoNoto ? Forme::forma % 6 : Forme::qualetool;
-    const bool seconda = tipoNoto ? Forme::forma >= 6 : Forme::inversioneforma;
+    // the colour of its variant; the numeric editor's labels name the same.
+    const Forme::Strumento strumento = Forme::strumento_del_tipo(Forme::polilinea(Forme::poli_d, kKind));
     platform::RectangleShape* sel = fin_forme::instance().rec_sel;
-    sel->move(Forme::posto_evidenziatore(k));
-    const QColor colore = seconda ? Forme::colore_secondo() : Forme::colore_primo();
+    sel->move(Forme::posto_evidenziatore(strumento.tool));
+    const QColor colore = strumento.seconda ? Forme::colore_secondo() : Forme::colore_primo();
     sel->setColors(colore, colore, colore);
 
     collocaMarcatori();

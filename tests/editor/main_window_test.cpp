@@ -231,7 +231,9 @@ TEST_F(MainWindow, SelectedElementFillsTheEditorAndKeepsThePointerAndTool)
     EXPECT_EQ(edita().efxdelta->text(), "-7.5");
     EXPECT_EQ(edita().efydelta->text(), "12");
     EXPECT_EQ(edita().efzdelta->text(), "3");
-    EXPECT_EQ(edita().txtforma->text(), "1 Torus");
+    // The labels name the element, while the palette keeps its tool.
+    EXPECT_EQ(edita().txtforma->text(), "1 1/4 Cur. reversed");
+    EXPECT_EQ(edita().txttipo->text(), "Circular");
     EXPECT_EQ(edita().testox->text(), "X: 99");
     EXPECT_DOUBLE_EQ(Forme::xgr, 99);
     EXPECT_EQ(Forme::qualetool, 1);

@@ -319,7 +319,11 @@ TEST_P(Delete, FollowingElementsMoveBackAndTheSelectionStaysValid)
     // asked to follow.
     EXPECT_NE(Geometria::griglia, picture);
     EXPECT_EQ(schermo().sfondo, Geometria::griglia);
-    EXPECT_EQ(label(), QString::number(c.selected) + " Line");
+    // In edit mode the label names the selected element's kind; with the
+    // last element gone, add mode names the palette's tool.
+    const char* const nomi[] = {"Line", "Double curve", "1/4 Curve", "Torus"};
+    const char* nome = c.q > 1 ? nomi[c.selected < c.d ? c.selected : c.selected + 1] : "Line";
+    EXPECT_EQ(label(), QString::number(c.selected) + " " + nome);
     EXPECT_EQ(schermo().qAlleBottoni, c.q - 1);
     EXPECT_EQ(schermo().dAlleBottoni, c.selected);
 }
@@ -369,7 +373,10 @@ TEST_P(Modify, FollowingElementsFollowTheNewEnd)
             << i;
     EXPECT_NE(Geometria::griglia, picture);
     EXPECT_EQ(schermo().sfondo, Geometria::griglia);
-    EXPECT_EQ(label(), QString::number(c.d) + " Line");
+    // The label names the element's new kind, and its variant.
+    const char* const nomi[] = {"Line", "Torus", "1/4 Curve", "1/4 Cur. reversed", "Double curve", "Double curve rev."};
+    EXPECT_EQ(label(), QString::number(c.d) + " " + nomi[c.kind % 6]);
+    EXPECT_EQ(schermo().tipo, c.kind % 6 < 2 ? "" : c.kind < 6 ? "Circular" : "Elliptical");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Modify,
