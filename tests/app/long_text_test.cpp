@@ -205,4 +205,33 @@ TEST_F(LongText, APointersDeltaReadsFromItsStart)
     EXPECT_TRUE(caretInVista(dx));
 }
 
+// A long number typed into ΔX leaves the caret at its end, where the field
+// shows the number's tail. Left by Tab or by a click on another field, the
+// field shows the number from its start.
+TEST_F(LongText, ATypedNumberReadsFromItsStartOnceLeft)
+{
+    platform::EditField* dx = editor().efxdelta;
+    const std::pair<const char*, std::function<void()>> vie[] = {
+        {"Tab", [dx] { QTest::keyClick(dx, Qt::Key_Tab); }},
+        {"Backtab", [dx] { QTest::keyClick(dx, Qt::Key_Backtab); }},
+        {"a click on ΔY", [] { QTest::mouseClick(editor().efydelta, Qt::LeftButton); }},
+        {"a click on ΔZ", [] { QTest::mouseClick(editor().efzdelta, Qt::LeftButton); }},
+    };
+    attiva(&editor());
+    for (const auto& [via, lascia] : vie) {
+        SCOPED_TRACE(via);
+        QTest::mouseClick(dx, Qt::LeftButton);
+        QTest::keyClick(dx, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dx, QStringLiteral("-123456789012345"));
+        ASSERT_EQ(dx->text(), "-123456789012345");
+        EXPECT_TRUE(caretInVista(dx));
+        EXPECT_FALSE(mostraInizio(dx)) << "while typed";
+        lascia();
+        ASSERT_NE(QApplication::focusWidget(), dx);
+        EXPECT_EQ(dx->text(), "-123456789012345");
+        EXPECT_TRUE(mostraInizio(dx)) << "left";
+        EXPECT_EQ(Forme::dx, -123456789012345.0);
+    }
+}
+
 } // namespace
