@@ -150,7 +150,7 @@ TEST_F(MainWindow, EnteringInEditModeKeepsTheArrow)
     EXPECT_TRUE(principale().pointer->isVisible());
 }
 
-TEST_F(MainWindow, AKeyBringsTheNumericEditorForwardWithoutTypingIntoIt)
+TEST_F(MainWindow, AKeyBringsTheNumericEditorForwardAndADigitGoesIntoDeltaX)
 {
     edita().hide();
     principale().activateWindow();
@@ -158,7 +158,7 @@ TEST_F(MainWindow, AKeyBringsTheNumericEditorForwardWithoutTypingIntoIt)
     QTest::keyClick(area(), Qt::Key_7);
     EXPECT_TRUE(edita().isVisible());
     EXPECT_EQ(edita().focusWidget(), edita().efxdelta);
-    EXPECT_EQ(edita().efxdelta->text(), "0");
+    EXPECT_EQ(edita().efxdelta->text(), "7");
 }
 
 struct HighlightCase {
