@@ -1,7 +1,8 @@
 // The editor's hot paths on a 1180 x 700 drawing area: one pointer move over
 // the main window (conversion, rubber band, repaint), one rebuild of the
-// backdrop with the whole chain, and the fit of the view to the drawing (a
-// measuring walk over the chain, then the rebuild).
+// backdrop with the whole chain, the fit of the view to the drawing (a
+// measuring walk over the chain, then the rebuild), and a change of the
+// chain's first element (every later element moved, then the rebuild).
 #include "programma.h"
 
 #include "app/globali.h"
@@ -121,6 +122,37 @@ void FitToDrawing(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(FitToDrawing)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+void ModifyFirstElement(benchmark::State& state)
+{
+    preparaEditor(8);
+    const int n = static_cast<int>(state.range(0));
+    catena(n);
+    Forme::poli_d = 0;
+    if (!Forme::entra_modifica())
+        bench::errore(state, "edit mode could not be entered");
+    const double dx = Forme::polilinea(0, kDX);
+    // The first element a millimetre longer and back again, in turn: every
+    // later element moves each time. The element is loaded anew each time,
+    // as the editor shows the selection again after a change.
+    auto modifica = [](double nuovo) {
+        Forme::caricaelemento(Forme::polilinea.row(0));
+        Forme::dx = nuovo;
+        Geometria::elemento_modifica();
+    };
+    bool lungo = false;
+    for (auto _ : state) {
+        lungo = !lungo;
+        modifica(lungo ? dx + 1.0 : dx);
+    }
+    // One more, checked: an edit that moved nothing measured nothing.
+    const double ultimo = Forme::polilinea(n - 1, kX0);
+    modifica(Forme::polilinea(0, kDX) + 1.0);
+    if (Forme::polilinea(n - 1, kX0) != ultimo + 1.0)
+        bench::errore(state, "the last element did not move");
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ModifyFirstElement)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 // The model draws on the editor's windows, registered as start-up registers
 // them.

@@ -72,17 +72,21 @@ bool fin_edita::efzdelta_KeyDown(const QString& key)
 void fin_edita::edita_numerico()
 {
     using namespace Geometria;
-    // The end in whole pixels from the origin.
-    const int ex = platform::CInt((Forme::dx + Forme::xprec) * zmfct);
-    const int ey = platform::CInt(-((Forme::dy + Forme::yprec) * zmfct));
+    // The typed end point is the start plus the typed deltas, exactly: "ok"
+    // stores the element that ends there, and the next one starts there. An
+    // end beyond the largest number cannot be placed ("ok" refuses it); the
+    // read-outs then stay on the start.
+    const auto fine = [](double inizio, double delta) {
+        const double x = inizio + delta;
+        return std::isfinite(x) ? x : inizio;
+    };
+    Forme::xgr = fine(Forme::xprec, Forme::dx);
+    Forme::ygr = fine(Forme::yprec, Forme::dy);
+
+    // Only the end marker goes through whole pixels from the origin.
+    const int ex = platform::CInt(Forme::xgr * zmfct);
+    const int ey = platform::CInt(-(Forme::ygr * zmfct));
     const int ez = platform::CInt((Forme::dz + Forme::zprec) * zmfct);
-
-    // The typed end point, rounded through those pixels; the next element
-    // starts there. Nothing can be placed before the view has a zoom.
-    const bool vista = zmfct > 0.0 && std::isfinite(zmfct);
-    Forme::xgr = vista ? ex / zmfct : 0.0;
-    Forme::ygr = vista ? -(ey / zmfct) : 0.0;
-
     fin_principale& principale = fin_principale::instance();
     etichette::collocaSuPixel(principale.pointer, ex, ey, ez);
 
@@ -116,7 +120,7 @@ void fin_edita::bot_scorri_Action(int index)
         break;
     default: return;
     }
-    txtforma->setText(Forme::etichetta());
+    Forme::aggiorna_etichetta();
     if (modifica)
         fin_principale::instance().aggiorna_puntini();
 }

@@ -3,7 +3,6 @@
 #include "editor/fin_forme.h"
 
 #include "editor/collegamenti_editor.h"
-#include "editor/fin_edita.h"
 #include "editor/fin_grid.h"
 #include "editor/fin_principale.h"
 #include "editor/fin_resol.h"
@@ -117,7 +116,5 @@ void fin_forme::bot_setup_Action(int index)
     default: break;
     }
     // Without waiting for a dialog: the labels in the language now chosen.
-    fin_edita& editor = fin_edita::instance();
-    editor.txtforma->setText(Forme::etichetta());
-    editor.txttipo->setText(Forme::etichetta_tipo());
+    Forme::aggiorna_etichetta();
 }

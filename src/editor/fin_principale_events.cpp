@@ -14,17 +14,19 @@
 #include "platform/picture.h"
 #include "platform/resources.h"
 
+#include <QKeyEvent>
+#include <utility>
+
 namespace {
 
-// The numeric editor's delta fields and element label for the current
-// element.
+// The numeric editor's delta fields and labels for the current element.
 void mostraDelta()
 {
     fin_edita& editor = fin_edita::instance();
     editor.efxdelta->setTextFromProgram(platform::Str15Digits(Forme::dx));
     editor.efydelta->setTextFromProgram(platform::Str15Digits(Forme::dy));
     editor.efzdelta->setTextFromProgram(platform::Str15Digits(Forme::dz));
-    editor.txtforma->setText(Forme::etichetta());
+    Forme::aggiorna_etichetta();
 }
 
 } // namespace
@@ -42,15 +44,37 @@ void fin_principale::Event_Close() { CollegamentiEditor::collegamenti().termina(
 
 bool fin_principale::Event_KeyDown(const QString& key)
 {
-    Q_UNUSED(key);
+    // A key over the drawing brings the numeric editor forward with the
+    // keyboard in ΔX. A digit or a minus is not lost on the way: it goes
+    // into ΔX as the first character of a new value, replacing what the
+    // pointer wrote there, as the user typed it.
     fin_edita& editor = fin_edita::instance();
     editor.showAndActivate();
     editor.efxdelta->setFocus(Qt::OtherFocusReason);
+    // Keys typed next may still come here: the window system moves the
+    // keyboard a moment later (and a key kept back while a command ran is
+    // handed to the window that had it then). They go on into ΔX, whatever
+    // they are, as they would once the keyboard is there, until the pointer
+    // comes back to the drawing or the drawing window is activated anew.
+    const QKeyEvent* tasto = keyEvent();
+    const bool seguito = std::exchange(m_tastiAlDelta, true);
+    if (tasto && (seguito || iniziaNumero(key, tasto->modifiers())))
+        editor.efxdelta->typeKey(*tasto, !seguito);
     return false;
 }
 
+bool fin_principale::iniziaNumero(const QString& key, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    return key.size() == 1 && (key.at(0).isDigit() || key.at(0) == u'-') && key.at(0).unicode() < 128;
+}
+
+void fin_principale::Event_Activate() { m_tastiAlDelta = false; }
+
 void fin_principale::Event_MouseEnter()
 {
+    m_tastiAlDelta = false;
     prepointer->setVisible(true);
     pointer->setVisible(true);
     if (!Forme::modifica)
@@ -59,6 +83,7 @@ void fin_principale::Event_MouseEnter()
 
 void fin_principale::Event_MouseExit()
 {
+    m_tastiAlDelta = false;
     setMouseCursor(QCursor(Qt::ArrowCursor));
     Refresh();
     if (Forme::modifica) {
@@ -72,6 +97,7 @@ void fin_principale::Event_MouseExit()
 void fin_principale::Event_MouseMove(int x, int y)
 {
     using namespace Geometria;
+    m_tastiAlDelta = false;
     if (!Forme::modifica)
         collocaInizio();
 
@@ -99,6 +125,7 @@ bool fin_principale::Event_MouseDown(int x, int y)
 {
     Q_UNUSED(x);
     Q_UNUSED(y);
+    m_tastiAlDelta = false;
     if (Forme::modifica)
         Geometria::elemento_modifica();
     else
@@ -118,15 +145,11 @@ void fin_principale::aggiorna_puntini()
     disegna_cosa(Forme::forma);
 
     // The palette's highlight goes onto the tool of the element's kind, in
-    // the colour of its variant. No tool draws a kind outside 0 to 11 (a
-    // document may hold any number there): the highlight then stays on the
-    // palette's own tool and variant.
-    const bool tipoNoto = Forme::forma >= 0 && Forme::forma <= 11;
-    const int k = tipoNoto ? Forme::forma % 6 : Forme::qualetool;
-    const bool seconda = tipoNoto ? Forme::forma >= 6 : Forme::inversioneforma;
+    // the colour of its variant; the numeric editor's labels name the same.
+    const Forme::Strumento strumento = Forme::strumento_del_tipo(Forme::polilinea(Forme::poli_d, kKind));
     platform::RectangleShape* sel = fin_forme::instance().rec_sel;
-    sel->move(Forme::posto_evidenziatore(k));
-    const QColor colore = seconda ? Forme::colore_secondo() : Forme::colore_primo();
+    sel->move(Forme::posto_evidenziatore(strumento.tool));
+    const QColor colore = strumento.seconda ? Forme::colore_secondo() : Forme::colore_primo();
     sel->setColors(colore, colore, colore);
 
     collocaMarcatori();

@@ -23,7 +23,8 @@ extern bool modifica;
 extern int forma;
 extern double xprec, yprec, zprec;
 extern double dx, dy, dz;
-// The pointer's position in model millimetres; the next element starts there.
+// The pointer's position in model millimetres, or the end point of the
+// deltas typed in the numeric editor (the start plus the deltas, exactly).
 extern double xgr, ygr;
 // The chosen palette tool (0..5) and whether its second variant is chosen.
 extern int qualetool;
@@ -50,11 +51,28 @@ void invertiforma();
 // numeric editor's labels written.
 void ricomincia();
 
-// The element label: the index poli_d, a blank and the current tool's name.
+// A palette tool (0 to 5) and whether its second variant is meant.
+struct Strumento {
+    int tool;
+    bool seconda;
+};
+// The tool and variant of an element's kind, as the palette's highlight
+// shows the element. No tool draws a kind outside 0 to 11 (a document may
+// hold any number there): such an element is shown on the palette's own
+// tool and variant.
+Strumento strumento_del_tipo(double kind);
+// What the numeric editor's labels name: in edit mode the selected
+// element's tool and variant; in add mode the palette's tool, which will
+// draw, in the current kind's variant.
+Strumento strumento_nominato();
+
+// The element label: the index poli_d, a blank and the name of the tool
+// named (see strumento_nominato).
 QString etichetta();
-// The type label: "Circular" or "Elliptical" for tools 2 to 5, empty otherwise.
+// The type label: "Circular" or "Elliptical" when the tool named is one of
+// tools 2 to 5, empty otherwise.
 QString etichetta_tipo();
-// Writes the element label into the numeric editor.
+// Writes the element label and the type label into the numeric editor.
 void aggiorna_etichetta();
 
 // The palette highlight's top-left corner on tool t (0 to 5): two tools a

@@ -48,16 +48,36 @@ QPoint posto_evidenziatore(int t)
     return QPoint(platform::CInt((t % 2) * 39.0 + 1.0), (platform::CInt(t / 2.0) + 1) * 39 + 1);
 }
 
-QString etichetta() { return platform::Str(poli_d) + QLatin1Char(' ') + nome(qualetool); }
+Strumento strumento_del_tipo(double kind)
+{
+    const int k = platform::CInt(kind);
+    if (k >= 0 && k <= 11)
+        return {k % 6, k >= 6};
+    return {qualetool, inversioneforma};
+}
+
+Strumento strumento_nominato()
+{
+    if (selezione_valida())
+        return strumento_del_tipo(polilinea(poli_d, kKind));
+    return {qualetool, forma > 5};
+}
+
+QString etichetta() { return platform::Str(poli_d) + QLatin1Char(' ') + nome(strumento_nominato().tool); }
 
 QString etichetta_tipo()
 {
-    if (qualetool == 0 || qualetool == 1)
+    const Strumento s = strumento_nominato();
+    if (s.tool == 0 || s.tool == 1)
         return QString();
-    return nome(forma <= 5 ? 6 : 7);
+    return nome(s.seconda ? 7 : 6);
 }
 
-void aggiorna_etichetta() { Schermo::schermo().scrivi_etichetta(etichetta()); }
+void aggiorna_etichetta()
+{
+    Schermo::schermo().scrivi_etichetta(etichetta());
+    Schermo::schermo().scrivi_tipo(etichetta_tipo());
+}
 
 bool sceltaforma(int t)
 {
@@ -91,8 +111,7 @@ bool sceltaforma(int t)
         Globali::setModificato(true);
     }
 
-    schermo.scrivi_etichetta(etichetta());
-    schermo.scrivi_tipo(etichetta_tipo());
+    aggiorna_etichetta();
     return true;
 }
 

@@ -60,8 +60,11 @@ void disegna_griglia();
 std::vector<int> linee_griglia(double origine, double lato, double passo);
 
 // The chain edits. Each marks the document modified, keeps the chain
-// connected and refreshes the backdrop and the numeric editor; a refused
-// edit only beeps.
+// connected (the elements after the edit that started where the element
+// before them ended start exactly at its new end) and refreshes the
+// backdrop and the numeric editor. A refused edit only beeps: besides the
+// add's refusals for the extent, an edit that would put a number beyond the
+// largest into the chain is refused.
 void elemento_aggiungi();
 void elemento_elimina();
 void elemento_modifica();

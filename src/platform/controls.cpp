@@ -165,6 +165,17 @@ void EditField::caretForEditing()
         end(false);
 }
 
+void EditField::typeKey(const QKeyEvent& key, bool newValue)
+{
+    if (newValue)
+        selectAll();
+    // Sent, not handled here: a key the field leaves (Return, say) goes on
+    // to its window, as a key typed into the field does.
+    QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(),
+                   static_cast<quint16>(key.count()));
+    QCoreApplication::sendEvent(this, &copy);
+}
+
 void EditField::selectFromStart()
 {
     const int n = static_cast<int>(text().size());

@@ -85,6 +85,12 @@ public:
     // a paste): a caret the program put at the start for show goes to the
     // end, where typing into a text the program wrote has always gone.
     void caretForEditing();
+    // A key the user typed while the keyboard was on its way to the field
+    // (the program has given it the focus, and the window system has not
+    // moved the keyboard yet): the field takes it as typed into it, by every
+    // rule a typed key meets. With `newValue` the key starts a new value: it
+    // replaces the whole text.
+    void typeKey(const QKeyEvent& key, bool newValue);
 signals:
     void lostFocus();
     // After the key has taken effect: the field's text is what the user sees.

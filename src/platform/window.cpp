@@ -242,7 +242,9 @@ void Window::keyPressEvent(QKeyEvent* event)
     }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && pressDefaultButton())
         return;
+    m_keyEvent = event;
     Event_KeyDown(event->text());
+    m_keyEvent = nullptr;
 }
 
 void Window::closeEvent(QCloseEvent* event)

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class QKeyEvent;
 class QMenuBar;
 class QVBoxLayout;
 
@@ -126,6 +127,9 @@ protected:
         Q_UNUSED(key);
         return false;
     }
+    // While Event_KeyDown runs, the key it was given, as the window system
+    // delivered it (to hand on to a field); null at any other time.
+    const QKeyEvent* keyEvent() const { return m_keyEvent; }
     virtual void Event_MouseMove(int x, int y)
     {
         Q_UNUSED(x);
@@ -193,6 +197,8 @@ private:
     bool m_fixedSize = false;
     // Set while Close() closes the window.
     bool m_closingByProgram = false;
+    // The key Event_KeyDown is handling.
+    const QKeyEvent* m_keyEvent = nullptr;
     // A modal window gives the keyboard back, when it closes, to the window
     // that was active when it came up.
     std::unique_ptr<FocusReturn> m_return;

@@ -42,8 +42,8 @@ class DeltaSize : public AppTest, public ::testing::WithParamInterface<Caso> {
 protected:
     // A saved document of one element opened, so that the view is fitted
     // to it at a zoom that is not whole; then an element typed as 33 x 17
-    // and the pointer moved on over the drawing. ΔX then shows the
-    // pointer's delta with a fraction.
+    // and the pointer moved on over the drawing with snapping off. ΔX then
+    // shows the pointer's delta with a fraction.
     void prepara()
     {
         avvia();
@@ -64,6 +64,7 @@ protected:
         scrivi(editor().efydelta, "17");
         QTest::mouseClick(editor().bot_scorri(4), Qt::LeftButton);
         ASSERT_EQ(Forme::poli_q, 2);
+        Geometria::gridon = false;
         QTest::mouseMove(principale().body(), QPoint(120, 140));
         ASSERT_TRUE(deltaX()->text().contains(u'.')) << deltaX()->text().toStdString();
         m_puntatore = Forme::dx;

@@ -153,7 +153,7 @@ TEST_F(LongText, EveryFieldShowsItsStartUnlessTheUserPlacedTheCaret)
 }
 
 // The steps a user took: a typed element at the fitted zoom, the pointer
-// moved on so that ΔX and ΔY hold long fractions, a click into ΔX, then Tab
+// moved on with snapping off so that ΔX and ΔY hold long fractions, a click into ΔX, then Tab
 // and Tab. Both fields show their numbers from the start; and a delta the
 // pointer rewrites while ΔX has the keyboard shows its start too, while a
 // digit typed next still goes at its end, as typing into the program's text
@@ -179,6 +179,7 @@ TEST_F(LongText, APointersDeltaReadsFromItsStart)
     ASSERT_EQ(Forme::poli_q, 2);
     QTest::mouseClick(principale().body(), Qt::LeftButton, {}, QPoint(400, 300)); // a third, the pointer's
     attiva(&principale());
+    Geometria::gridon = false;
     QTest::mouseMove(principale().body(), QPoint(123, 141));
     ASSERT_GT(dx->text().size(), 12) << dx->text().toStdString();
     ASSERT_GT(dy->text().size(), 12) << dy->text().toStdString();
@@ -202,6 +203,35 @@ TEST_F(LongText, APointersDeltaReadsFromItsStart)
     EXPECT_EQ(dx->text(), scritto + u'5');
     EXPECT_EQ(Forme::dx, platform::Val(scritto + u'5'));
     EXPECT_TRUE(caretInVista(dx));
+}
+
+// A long number typed into ΔX leaves the caret at its end, where the field
+// shows the number's tail. Left by Tab or by a click on another field, the
+// field shows the number from its start.
+TEST_F(LongText, ATypedNumberReadsFromItsStartOnceLeft)
+{
+    platform::EditField* dx = editor().efxdelta;
+    const std::pair<const char*, std::function<void()>> vie[] = {
+        {"Tab", [dx] { QTest::keyClick(dx, Qt::Key_Tab); }},
+        {"Backtab", [dx] { QTest::keyClick(dx, Qt::Key_Backtab); }},
+        {"a click on ΔY", [] { QTest::mouseClick(editor().efydelta, Qt::LeftButton); }},
+        {"a click on ΔZ", [] { QTest::mouseClick(editor().efzdelta, Qt::LeftButton); }},
+    };
+    attiva(&editor());
+    for (const auto& [via, lascia] : vie) {
+        SCOPED_TRACE(via);
+        QTest::mouseClick(dx, Qt::LeftButton);
+        QTest::keyClick(dx, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dx, QStringLiteral("-123456789012345"));
+        ASSERT_EQ(dx->text(), "-123456789012345");
+        EXPECT_TRUE(caretInVista(dx));
+        EXPECT_FALSE(mostraInizio(dx)) << "while typed";
+        lascia();
+        ASSERT_NE(QApplication::focusWidget(), dx);
+        EXPECT_EQ(dx->text(), "-123456789012345");
+        EXPECT_TRUE(mostraInizio(dx)) << "left";
+        EXPECT_EQ(Forme::dx, -123456789012345.0);
+    }
 }
 
 } // namespace

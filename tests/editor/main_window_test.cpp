@@ -150,7 +150,7 @@ TEST_F(MainWindow, EnteringInEditModeKeepsTheArrow)
     EXPECT_TRUE(principale().pointer->isVisible());
 }
 
-TEST_F(MainWindow, AKeyBringsTheNumericEditorForwardWithoutTypingIntoIt)
+TEST_F(MainWindow, AKeyBringsTheNumericEditorForwardAndADigitGoesIntoDeltaX)
 {
     edita().hide();
     principale().activateWindow();
@@ -158,7 +158,7 @@ TEST_F(MainWindow, AKeyBringsTheNumericEditorForwardWithoutTypingIntoIt)
     QTest::keyClick(area(), Qt::Key_7);
     EXPECT_TRUE(edita().isVisible());
     EXPECT_EQ(edita().focusWidget(), edita().efxdelta);
-    EXPECT_EQ(edita().efxdelta->text(), "0");
+    EXPECT_EQ(edita().efxdelta->text(), "7");
 }
 
 struct HighlightCase {
@@ -231,7 +231,9 @@ TEST_F(MainWindow, SelectedElementFillsTheEditorAndKeepsThePointerAndTool)
     EXPECT_EQ(edita().efxdelta->text(), "-7.5");
     EXPECT_EQ(edita().efydelta->text(), "12");
     EXPECT_EQ(edita().efzdelta->text(), "3");
-    EXPECT_EQ(edita().txtforma->text(), "1 Torus");
+    // The labels name the element, while the palette keeps its tool.
+    EXPECT_EQ(edita().txtforma->text(), "1 1/4 Cur. reversed");
+    EXPECT_EQ(edita().txttipo->text(), "Circular");
     EXPECT_EQ(edita().testox->text(), "X: 99");
     EXPECT_DOUBLE_EQ(Forme::xgr, 99);
     EXPECT_EQ(Forme::qualetool, 1);

@@ -270,17 +270,21 @@ TEST_F(NumericEditor, ReturnTakesTheTypedDeltaThenPressesOk)
     EXPECT_DOUBLE_EQ(Forme::yprec, -5);
 }
 
-TEST_F(NumericEditor, TheNextStartIsTheTypedEndThroughWholePixels)
+// At half a pixel a millimetre the typed end, 3 mm, lies between two
+// pixels: the end marker stands on the pixel, the read-out and the next
+// element's start are the exact end.
+TEST_F(NumericEditor, OnlyTheEndMarkerGoesThroughWholePixels)
 {
     Geometria::zmfct = 0.5;
     prepara(edita().efxdelta, "", -1);
     QTest::keyClick(edita().efxdelta, Qt::Key_3);
-    EXPECT_DOUBLE_EQ(Forme::xgr, 2);
+    EXPECT_EQ(Forme::xgr, 3);
+    EXPECT_EQ(edita().testox->text(), "X: 3");
     EXPECT_EQ(posizione(principale().pointer), QPoint(300 + 1 - 2, 198));
     premi(edita().bot_scorri(4));
     ASSERT_EQ(Forme::poli_q, 1);
-    EXPECT_DOUBLE_EQ(Forme::polilinea(0, kDX), 3);
-    EXPECT_DOUBLE_EQ(Forme::xprec, 2);
+    EXPECT_EQ(Forme::polilinea(0, kDX), 3);
+    EXPECT_EQ(Forme::xprec, 3);
 }
 
 TEST_F(NumericEditor, OkInEditModeModifiesTheSelectedElement)
@@ -369,7 +373,10 @@ TEST_F(NumericEditor, NavigationStepsAndEnablesTheButtons)
         EXPECT_EQ(edita().bot_scorri(1)->isEnabled(), s.back);
         EXPECT_EQ(edita().bot_scorri(2)->isEnabled(), s.forward);
         EXPECT_EQ(edita().bot_scorri(3)->isEnabled(), s.forward);
-        EXPECT_EQ(edita().txtforma->text(), QString::number(s.to) + " Line");
+        // In edit mode the label names the selected element (the second is a
+        // reversed quarter curve), in add mode the palette's tool.
+        const char* nome = s.edit && s.to == 1 ? " 1/4 Cur. reversed" : " Line";
+        EXPECT_EQ(edita().txtforma->text(), QString::number(s.to) + nome);
         if (s.edit) {
             // The selected element is shown.
             EXPECT_EQ(edita().efydelta->text(), platform::Str(Forme::polilinea(s.to, kDY)));
@@ -380,6 +387,53 @@ TEST_F(NumericEditor, NavigationStepsAndEnablesTheButtons)
             EXPECT_DOUBLE_EQ(Forme::xprec, x);
         }
     }
+}
+
+// In edit mode the labels name the selected element's kind and variant,
+// as the palette's highlight shows it, in either language: a half circle,
+// an elliptical quarter curve, a line, and a kind no tool draws, which is
+// named by the palette's own tool as the highlight stays there. Back in add
+// mode they name the palette's tool.
+TEST_F(NumericEditor, InEditModeTheLabelsNameTheSelectedElement)
+{
+    struct Elemento {
+        const char* nome[2];
+        const char* tipo[2];
+        QPoint evidenziatore;
+    };
+    const Elemento elementi[] = {
+        {{"Torus", "Toro"}, {"", ""}, {40, 40}},
+        {{"1/4 Curve", "Ovolo"}, {"Elliptical", "Forma ellittica"}, {1, 79}},
+        {{"Line", "Listello"}, {"", ""}, {1, 40}},
+        {{"1/4 Cur. reversed", "Cavetto"}, {"Elliptical", "Forma ellittica"}, {40, 79}},
+    };
+    catena({{1, 0, 0, 10, 0, 0, 0}, {8, 10, 0, 10, 10, 0, 0}, {0, 20, 10, 5, 0, 0, 0}, {99, 25, 10, 5, 0, 0, 0}});
+    Forme::poli_d = 4;
+    // The palette's tool: the reversed quarter curve, its second variant.
+    premi(palette().bot_forma(3));
+    premi(palette().bot_forma(3));
+    premi(palette().bot_sel);
+    ASSERT_TRUE(Forme::modifica);
+    for (int lingua : {0, 1}) {
+        premi(palette().bot_setup(lingua == 0 ? 2 : 3));
+        // From the last element back to the first.
+        for (int i = 3; i >= 0; --i) {
+            if (i < Forme::poli_d)
+                premi(edita().bot_scorri(1));
+            ASSERT_EQ(Forme::poli_d, i);
+            const Elemento& e = elementi[i];
+            EXPECT_EQ(edita().txtforma->text(), QString::number(i) + " " + QString::fromUtf8(e.nome[lingua]))
+                << "language " << lingua;
+            EXPECT_EQ(edita().txttipo->text(), QString::fromUtf8(e.tipo[lingua])) << "element " << i;
+            EXPECT_EQ(palette().rec_sel->pos(), e.evidenziatore) << "element " << i;
+        }
+        premi(edita().bot_scorri(3));
+    }
+    // The chain is as it was: stepping retypes nothing.
+    EXPECT_EQ(Forme::polilinea(3, kKind), 99);
+    premi(palette().bot_sel);
+    ASSERT_FALSE(Forme::modifica);
+    EXPECT_EQ(edita().txtforma->text(), "4 Cavetto");
 }
 
 TEST_F(NumericEditor, OkOnAnEmptyChainAddsTheFirstElementOrBeeps)

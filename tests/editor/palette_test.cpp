@@ -212,11 +212,11 @@ TEST_F(Palette, LeavingEditModeOffersTheLastElementsExtent)
     EXPECT_EQ(Forme::polilinea.row(1), (ElementRow{0, 10, 0, 7, -5, 0, 2}));
 
     // The pointer gives the next element its own extent, from the start
-    // the add left: the pointer's last place, here the origin.
+    // the add left: the end of the element it added, (17, -5) mm.
     entra();
     muovi(340, 190);
-    EXPECT_EQ(edita().efxdelta->text(), "40");
-    EXPECT_EQ(edita().efydelta->text(), "10");
+    EXPECT_EQ(edita().efxdelta->text(), "23");
+    EXPECT_EQ(edita().efydelta->text(), "15");
 }
 
 TEST_F(Palette, EditModeIsRefusedWithoutElements)

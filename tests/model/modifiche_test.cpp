@@ -25,15 +25,15 @@ ElementRow moved(ElementRow r, double ddx, double ddy, double ddz)
     return r;
 }
 
-// Every row starts where the one before it ends.
+// Every row starts exactly where the one before it ends.
 void expectConnected()
 {
     for (int i = 1; i < Forme::poli_q; ++i) {
         const ElementRow& a = Forme::polilinea.row(i - 1);
         const ElementRow& b = Forme::polilinea.row(i);
-        EXPECT_DOUBLE_EQ(b[kX0], a[kX0] + a[kDX]) << i;
-        EXPECT_DOUBLE_EQ(b[kY0], a[kY0] + a[kDY]) << i;
-        EXPECT_DOUBLE_EQ(b[kZ0], a[kZ0] + a[kDZ]) << i;
+        EXPECT_EQ(b[kX0], a[kX0] + a[kDX]) << i;
+        EXPECT_EQ(b[kY0], a[kY0] + a[kDY]) << i;
+        EXPECT_EQ(b[kZ0], a[kZ0] + a[kDZ]) << i;
     }
 }
 
@@ -159,7 +159,8 @@ TEST_P(AddInsertion, FollowingElementsMoveAndTheInsertionPointAdvances)
     const double y0 = d == 0 ? 0 : before[d - 1][kY0] + before[d - 1][kDY];
     const double z0 = d == 0 ? 0 : before[d - 1][kZ0] + before[d - 1][kDZ];
     setCurrent(2, x0, y0, 20, 10, z0, 5);
-    // The pointer a little off the end, as typed deltas leave it.
+    // The pointer a little off the end: the next element starts at the
+    // new element's end all the same.
     Forme::xgr = x0 + 20.4;
     Forme::ygr = y0 + 9.7;
     const platform::PicturePtr picture = Geometria::griglia;
@@ -176,9 +177,9 @@ TEST_P(AddInsertion, FollowingElementsMoveAndTheInsertionPointAdvances)
     expectConnected();
 
     EXPECT_EQ(label(), QString::number(d + 1) + " 1/4 Curve");
-    // The next element starts at the pointer, at the new element's end height.
-    EXPECT_EQ(Forme::xprec, x0 + 20.4);
-    EXPECT_EQ(Forme::yprec, y0 + 9.7);
+    // The next element starts at the new element's end.
+    EXPECT_EQ(Forme::xprec, x0 + 20);
+    EXPECT_EQ(Forme::yprec, y0 + 10);
     EXPECT_EQ(Forme::zprec, z0 + 5);
     EXPECT_EQ(Forme::forma, 2);
     EXPECT_EQ(schermo().sfondo, Geometria::griglia);
@@ -318,7 +319,11 @@ TEST_P(Delete, FollowingElementsMoveBackAndTheSelectionStaysValid)
     // asked to follow.
     EXPECT_NE(Geometria::griglia, picture);
     EXPECT_EQ(schermo().sfondo, Geometria::griglia);
-    EXPECT_EQ(label(), QString::number(c.selected) + " Line");
+    // In edit mode the label names the selected element's kind; with the
+    // last element gone, add mode names the palette's tool.
+    const char* const nomi[] = {"Line", "Double curve", "1/4 Curve", "Torus"};
+    const char* nome = c.q > 1 ? nomi[c.selected < c.d ? c.selected : c.selected + 1] : "Line";
+    EXPECT_EQ(label(), QString::number(c.selected) + " " + nome);
     EXPECT_EQ(schermo().qAlleBottoni, c.q - 1);
     EXPECT_EQ(schermo().dAlleBottoni, c.selected);
 }
@@ -341,7 +346,7 @@ void PrintTo(const Modification& c, std::ostream* os) { *os << c.name; }
 
 class Modify : public ChainEdit, public ::testing::WithParamInterface<Modification> {};
 
-TEST_P(Modify, FollowingElementsMoveByTheChangeOfDelta)
+TEST_P(Modify, FollowingElementsFollowTheNewEnd)
 {
     const Modification& c = GetParam();
     setChain({{0, 30, 0, 1}, {4, 10, 20, 2}, {8, 20, 10, 0}, {1, 0, 30, 4}});
@@ -360,11 +365,18 @@ TEST_P(Modify, FollowingElementsMoveByTheChangeOfDelta)
               (ElementRow{double(c.kind), old[kX0] + c.x0, old[kY0] + c.y0, c.dx, c.dy, old[kZ0] + c.z0, c.dz}));
     for (int i = 0; i < c.d; ++i)
         EXPECT_EQ(Forme::polilinea.row(i), before[i]) << i;
+    // The later elements follow the element's new end: they move by the
+    // change of its start and of its extent.
     for (int i = c.d + 1; i < 4; ++i)
-        EXPECT_EQ(Forme::polilinea.row(i), moved(before[i], c.dx - old[kDX], c.dy - old[kDY], c.dz - old[kDZ])) << i;
+        EXPECT_EQ(Forme::polilinea.row(i),
+                  moved(before[i], c.x0 + c.dx - old[kDX], c.y0 + c.dy - old[kDY], c.z0 + c.dz - old[kDZ]))
+            << i;
     EXPECT_NE(Geometria::griglia, picture);
     EXPECT_EQ(schermo().sfondo, Geometria::griglia);
-    EXPECT_EQ(label(), QString::number(c.d) + " Line");
+    // The label names the element's new kind, and its variant.
+    const char* const nomi[] = {"Line", "Torus", "1/4 Curve", "1/4 Cur. reversed", "Double curve", "Double curve rev."};
+    EXPECT_EQ(label(), QString::number(c.d) + " " + nomi[c.kind % 6]);
+    EXPECT_EQ(schermo().tipo, c.kind % 6 < 2 ? "" : c.kind < 6 ? "Circular" : "Elliptical");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Modify,
@@ -374,6 +386,150 @@ INSTANTIATE_TEST_SUITE_P(Cases, Modify,
                                            Modification{"last_element", 3, 7, 0, 0, 0, 12, -30, 0},
                                            // Not refused, unlike an add: no extent, or a flat ellipse.
                                            Modification{"to_no_extent", 2, 8, 0, 0, 0, 0, 0, 0},
-                                           // The start comes from the current element, compared with nothing.
+                                           // The start comes from the current element, compared with
+                                           // nothing; the later elements follow the new end.
                                            Modification{"start_from_current", 2, 8, 1.5, -2, 3, 20, 10, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- A chain stays joined to the last bit. The pointer at a zoom gives
+// fractional starts, and moving each later element by an edit's change
+// would leave it a rounding away from the end of the element before it:
+// with fractions, (a + d1) + d2 is not always a + (d1 + d2).
+enum class Edit { Add, Modify, Delete };
+
+struct EditCase {
+    const char* name;
+    Edit edit;
+    int d;
+    double dx, dy, dz; // the new element's extent (add, modify)
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+
+// Makes the edit as the editor does: the current element starts at the
+// insertion point (add) or is the selected element (modify).
+void edita(const EditCase& c)
+{
+    Forme::modifica = c.edit != Edit::Add;
+    Forme::poli_d = c.d;
+    double x0 = 0, y0 = 0, z0 = 0;
+    if (c.d < Forme::poli_q) {
+        const ElementRow& r = Forme::polilinea.row(c.d);
+        x0 = r[kX0], y0 = r[kY0], z0 = r[kZ0];
+    } else if (c.d > 0) {
+        const ElementRow& r = Forme::polilinea.row(c.d - 1);
+        x0 = r[kX0] + r[kDX], y0 = r[kY0] + r[kDY], z0 = r[kZ0] + r[kDZ];
+    }
+    Forme::caricaelemento({0, x0, y0, c.dx, c.dy, z0, c.dz});
+    switch (c.edit) {
+    case Edit::Add: Geometria::elemento_aggiungi(); break;
+    case Edit::Modify: Geometria::elemento_modifica(); break;
+    case Edit::Delete: Geometria::elemento_elimina(); break;
+    }
+}
+
+class JoinedExactly : public ChainEdit, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(JoinedExactly, AfterEachOfThreeEdits)
+{
+    const EditCase& c = GetParam();
+    setChain({{0, 0.7, 0.3, 0.1},
+              {2, 1.3, -0.45, 0},
+              {0, 2.2, 0.35, 0.3},
+              {3, -0.9, 1.15, 0},
+              {0, 0.65, 0.2, 0.7},
+              {0, 3.1, -2.3, 0.01},
+              {0, 0.15, 0.55, 0}},
+             0.1, 0.2);
+    for (int volta = 0; volta < 3; ++volta) {
+        EditCase e = c;
+        e.dx += volta * 0.1;
+        e.dy -= volta * 0.3;
+        edita(e);
+        SCOPED_TRACE(volta);
+        expectConnected();
+    }
+    EXPECT_EQ(platform::beepCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, JoinedExactly,
+                         ::testing::Values(EditCase{"add_at_start", Edit::Add, 0, 0.3, 0.6, 0.1},
+                                           EditCase{"add_in_middle", Edit::Add, 2, 0.3, 0.6, 0.2},
+                                           EditCase{"modify_first", Edit::Modify, 0, 1.7, 0.9, 0.2},
+                                           EditCase{"modify_middle", Edit::Modify, 3, 0.35, -0.2, 0},
+                                           EditCase{"delete_first", Edit::Delete, 0, 0, 0, 0},
+                                           EditCase{"delete_middle", Edit::Delete, 1, 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A chain a document left broken is not mended behind the user's back: an
+// element that did not start at the end of the one before it moves by the
+// edit's change and keeps its gap, in that coordinate alone; the elements
+// joined to it stay joined.
+struct RowsCase {
+    EditCase edit;
+    std::vector<ElementRow> rows;
+};
+
+void PrintTo(const RowsCase& c, std::ostream* os) { *os << c.edit.name; }
+
+void setRows(const std::vector<ElementRow>& rows)
+{
+    Forme::poli_q = static_cast<int>(rows.size());
+    Forme::polilinea.redim(Forme::poli_q);
+    for (int i = 0; i < Forme::poli_q; ++i)
+        Forme::polilinea.row(i) = rows[static_cast<std::size_t>(i)];
+}
+
+class BrokenChain : public ChainEdit, public ::testing::WithParamInterface<RowsCase> {};
+
+TEST_P(BrokenChain, KeepsItsGap)
+{
+    // The third element starts 5 mm right of the second's end; in y and z
+    // the chain is joined.
+    setRows({{0, 0, 0, 10, 2, 0, 1}, {0, 10, 2, 10, 0, 1, 0}, {0, 25, 2, 10, 0, 1, 0}, {0, 35, 2, 10, 0, 1, 0}});
+    edita(GetParam().edit);
+    EXPECT_EQ(chainRows(), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, BrokenChain,
+    ::testing::Values(
+        RowsCase{{"add_at_start", Edit::Add, 0, 4, 1, 0},
+                 {{0, 0, 0, 4, 1, 0, 0},
+                  {0, 4, 1, 10, 2, 0, 1},
+                  {0, 14, 3, 10, 0, 1, 0},
+                  {0, 29, 3, 10, 0, 1, 0},
+                  {0, 39, 3, 10, 0, 1, 0}}},
+        RowsCase{{"modify_first", Edit::Modify, 0, 12, 2, 1},
+                 {{0, 0, 0, 12, 2, 0, 1}, {0, 12, 2, 10, 0, 1, 0}, {0, 27, 2, 10, 0, 1, 0}, {0, 37, 2, 10, 0, 1, 0}}},
+        RowsCase{{"delete_second", Edit::Delete, 1, 0, 0, 0},
+                 {{0, 0, 0, 10, 2, 0, 1}, {0, 15, 2, 10, 0, 1, 0}, {0, 25, 2, 10, 0, 1, 0}}}),
+    [](const auto& info) { return std::string(info.param.edit.name); });
+
+// An edit that would put a number beyond the largest into the chain (the
+// new element's end, or the start of a later element it moves) is refused
+// with the beep and changes nothing.
+class Overflow : public ChainEdit, public ::testing::WithParamInterface<RowsCase> {};
+
+TEST_P(Overflow, IsRefused)
+{
+    const RowsCase& c = GetParam();
+    setRows(c.rows);
+    const int q = Forme::poli_q;
+    const platform::PicturePtr picture = Geometria::griglia;
+    edita(c.edit);
+    expectRefused(c.rows, q, c.edit.d, picture);
+}
+
+constexpr double kHuge = 1e308;
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, Overflow,
+    ::testing::Values(RowsCase{{"add_ending_beyond", Edit::Add, 1, kHuge, 0, 0}, {{0, 0, 0, kHuge, 0, 0, 0}}},
+                      RowsCase{{"add_moving_one_beyond", Edit::Add, 0, kHuge, 0, 0},
+                               {{0, 0, 0, kHuge, 0, 0, 0}, {0, kHuge, 0, 1, 0, 0, 0}}},
+                      RowsCase{{"modify_moving_one_beyond", Edit::Modify, 0, 0, -kHuge, 0},
+                               {{0, 0, 0, 0, 1, 0, 0}, {0, 0, 1, 0, -kHuge, 0, 0}, {0, 0, 1 - kHuge, 1, 0, 0, 0}}},
+                      RowsCase{{"delete_moving_a_gap_beyond", Edit::Delete, 0, 0, 0, 0},
+                               {{0, 0, 0, -kHuge, 0, 0, 0}, {0, kHuge, 0, 1, 0, 0, 0}}}),
+    [](const auto& info) { return std::string(info.param.edit.name); });
