@@ -62,8 +62,10 @@ struct Strumento {
 // tool and variant.
 Strumento strumento_del_tipo(double kind);
 // What the numeric editor's labels name: in edit mode the selected
-// element's tool and variant; in add mode the palette's tool, which will
-// draw, in the current kind's variant.
+// element's tool and variant; in add mode those of the kind that will draw,
+// the current element's (the palette's tool, unless edit mode was just left:
+// the element that was selected then lends the next one its kind, as the
+// palette's highlight and the rubber band show).
 Strumento strumento_nominato();
 
 // The element label: the index poli_d, a blank and the name of the tool

@@ -60,7 +60,7 @@ Strumento strumento_nominato()
 {
     if (selezione_valida())
         return strumento_del_tipo(polilinea(poli_d, kKind));
-    return {qualetool, forma > 5};
+    return strumento_del_tipo(forma);
 }
 
 QString etichetta() { return platform::Str(poli_d) + QLatin1Char(' ') + nome(strumento_nominato().tool); }

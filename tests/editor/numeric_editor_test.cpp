@@ -436,6 +436,29 @@ TEST_F(NumericEditor, InEditModeTheLabelsNameTheSelectedElement)
     EXPECT_EQ(edita().txtforma->text(), "4 Cavetto");
 }
 
+// Leaving edit mode keeps the selected element's kind for the next element:
+// the label names it, as the highlight and the rubber band show it, and it
+// is what "ok" adds.
+TEST_F(NumericEditor, AfterEditModeTheLabelsNameTheKindThatWillDraw)
+{
+    catena({{7, 0, 0, 10, 0, 0, 0}, {0, 10, 0, 10, 10, 0, 0}});
+    Forme::poli_d = 2;
+    premi(palette().bot_sel);
+    premi(edita().bot_scorri(0));
+    ASSERT_EQ(Forme::poli_d, 0);
+    premi(palette().bot_sel);
+    ASSERT_FALSE(Forme::modifica);
+    EXPECT_EQ(Forme::qualetool, 0);
+    EXPECT_EQ(edita().txtforma->text(), "1 Torus");
+    EXPECT_EQ(palette().rec_sel->pos(), QPoint(40, 40));
+    prepara(edita().efxdelta, "", -1);
+    QTest::keyClicks(edita().efxdelta, "30");
+    premi(edita().bot_scorri(4));
+    ASSERT_EQ(Forme::poli_q, 3);
+    EXPECT_EQ(Forme::polilinea(1, kKind), 7);
+    EXPECT_EQ(edita().txtforma->text(), "2 Torus");
+}
+
 TEST_F(NumericEditor, OkOnAnEmptyChainAddsTheFirstElementOrBeeps)
 {
     premi(edita().bot_scorri(4));
