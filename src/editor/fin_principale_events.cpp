@@ -75,6 +75,13 @@ void fin_principale::Event_Activate() { m_tastiAlDelta = false; }
 void fin_principale::Event_MouseEnter()
 {
     m_tastiAlDelta = false;
+    // In add mode the markers were hidden while the pointer was away, and
+    // the view may have changed meanwhile (a zoom, a fit, a document): they
+    // come back on the current element as the view now draws it, not where
+    // the last pointer move left them. Edit mode keeps them on the selected
+    // element throughout.
+    if (!Forme::modifica)
+        collocaMarcatori();
     prepointer->setVisible(true);
     pointer->setVisible(true);
     if (!Forme::modifica)

@@ -131,6 +131,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScreenAfterDelete,
 TEST_F(ChainOnScreen, TheRebuiltBackdropIsWhatTheDrawingAreaShows)
 {
     Geometria::disegna_griglia();
+    // The pointer away: the markers, which stand on the current start at the
+    // origin while it is over the window, are hidden.
+    esci();
     testsupport::processEvents();
     const QImage shown = area()->grab().toImage();
     EXPECT_EQ(principale().backdrop(), Geometria::griglia);

@@ -140,6 +140,21 @@ TEST_F(MainWindow, EnteringShowsTheMarkersAndLeavingInAddModeHidesThem)
     EXPECT_TRUE(principale().liveItems().empty());
 }
 
+// A palette command changes the view while the pointer is away; the markers
+// come back on the current element as the new view draws it.
+TEST_F(MainWindow, EnteringAfterAViewChangeShowsTheMarkersOnTheCurrentElement)
+{
+    catena({{0, 0, 0, 30, 20, 0, 0}});
+    muovi(400, 100);
+    esci();
+    premi(palette().bot_zoom(3));
+    entra();
+    using namespace Geometria;
+    using Forme::xprec, Forme::yprec;
+    EXPECT_EQ(posizione(principale().prepointer), QPoint(pixel_x(xprec) - 2, pixel_y(yprec) - 2));
+    EXPECT_EQ(posizione(principale().pointer), QPoint(pixel_x(xprec + Forme::dx) - 2, pixel_y(yprec + Forme::dy) - 2));
+}
+
 TEST_F(MainWindow, EnteringInEditModeKeepsTheArrow)
 {
     catena({{0, 0, 0, 10, 0, 0, 0}});
