@@ -72,7 +72,10 @@ void fin_resol::slideresol_ValueChanged()
 
 void fin_resol::PushButton1_Action()
 {
-    poniRisoluzione(slideresol->value());
+    // The resolution already holds every value the slider reported. A
+    // resolution beyond the slider's ends (a document may bring one) stays
+    // as it is while the slider, which shows it at its nearer end, is not
+    // moved.
     Geometria::disegna_griglia();
     Close();
 }

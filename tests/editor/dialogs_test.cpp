@@ -139,6 +139,28 @@ TEST_F(Dialogs, ResolutionCancelGivesBackWhatTheWindowOpenedWith)
     EXPECT_FALSE(Globali::filemodificato);
 }
 
+// A document may hold a resolution beyond the slider's ends (1 to 1024 are
+// read; the slider goes from 3 to 128): OK without a move keeps it, and a
+// move takes the slider's value.
+TEST_F(Dialogs, ResolutionOkKeepsAValueBeyondTheSliderUntilTheSliderMoves)
+{
+    for (const int valore : {300, 1}) {
+        SCOPED_TRACE(valore);
+        Forme::risoluzione = valore;
+        Globali::setModificato(false);
+        premi(palette().bot_setup(1));
+        EXPECT_EQ(fin_resol::instance().StaticText1->text(), QString::number(valore));
+        premi(fin_resol::instance().PushButton1);
+        EXPECT_EQ(Forme::risoluzione, valore);
+        EXPECT_FALSE(Globali::filemodificato);
+    }
+    premi(palette().bot_setup(1));
+    QTest::keyClick(fin_resol::instance().slideresol, Qt::Key_Right);
+    premi(fin_resol::instance().PushButton1);
+    EXPECT_EQ(Forme::risoluzione, 4);
+    EXPECT_TRUE(Globali::filemodificato);
+}
+
 TEST_F(Dialogs, ResolutionOkRedrawsTheChainAndTheNextShowingStartsAfresh)
 {
     catena({{1, 0, 0, 40, 0, 0, 0}});
