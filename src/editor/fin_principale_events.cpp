@@ -79,13 +79,13 @@ void fin_principale::Event_MouseEnter()
     // the view may have changed meanwhile (a zoom, a fit, a document): they
     // come back on the current element as the view now draws it, not where
     // the last pointer move left them. Edit mode keeps them on the selected
-    // element throughout.
-    if (!Forme::modifica)
+    // element throughout, with the arrow.
+    if (!Forme::modifica) {
         collocaMarcatori();
+        setMouseCursor(platform::drawingCursor());
+    }
     prepointer->setVisible(true);
     pointer->setVisible(true);
-    if (!Forme::modifica)
-        setMouseCursor(platform::drawingCursor());
 }
 
 void fin_principale::Event_MouseExit()
