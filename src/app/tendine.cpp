@@ -36,8 +36,12 @@ template <class T> void applyToText(T* field, EditCommand command)
 void editFocused(EditCommand command)
 {
     QWidget* focus = QApplication::focusWidget();
-    if (auto* field = qobject_cast<platform::EditField*>(focus))
-        field->caretForEditing();
+    if (auto* field = qobject_cast<platform::EditField*>(focus)) {
+        if (command == EditCommand::Paste)
+            field->caretForValue();
+        else
+            field->caretForEditing();
+    }
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
         switch (command) {
         case EditCommand::Undo: line->undo(); break;

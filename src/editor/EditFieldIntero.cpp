@@ -4,6 +4,8 @@
 #include "platform/filter_rule.h"
 #include "platform/yield.h"
 
+#include <QKeyEvent>
+
 namespace {
 
 // The characters the filter keeps: digits, and a minus in front.
@@ -22,6 +24,7 @@ EditFieldIntero::EditFieldIntero(QWidget* parent) : platform::EditField(parent)
     // can still be added to "12.5" while nothing the filter drops can be
     // added to "7".
     new platform::RegolaFiltro(this, &EditFieldIntero::scartati);
+    setValueStart(&EditFieldIntero::iniziaNumero);
     connect(this, &platform::EditField::lostFocus, this, &EditFieldIntero::Event_LostFocus);
 }
 
@@ -42,6 +45,17 @@ int EditFieldIntero::scartati(const QString& text)
     for (qsizetype i = 0; i < text.size(); ++i)
         n += tenuto(text, i) ? 0 : 1;
     return n;
+}
+
+bool EditFieldIntero::iniziaNumero(const QKeyEvent& key)
+{
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString testo = key.text();
+    if (testo.size() != 1)
+        return false;
+    const char16_t c = testo.at(0).unicode();
+    return (c >= u'0' && c <= u'9') || c == u'-';
 }
 
 void EditFieldIntero::Event_LostFocus()

@@ -12,6 +12,11 @@
 // did not edit is kept as it is, and an edited one keeps its whole part (the
 // point is always the program's, since no edit can add one), never its
 // digits run together.
+//
+// The field holds one number, typed anew each time: a number the program
+// wrote there (the pointer's delta, the selected element's) is replaced by
+// the digit or minus the user types next, or by a paste, unless the user
+// has put the caret into it. What the user types is never joined to it.
 #include "platform/controls.h"
 
 class EditFieldIntero : public platform::EditField {
@@ -24,6 +29,9 @@ public:
     static QString filtraIntero(const QString& text);
     // How many characters of a text the filter drops.
     static int scartati(const QString& text);
+    // A key that begins a number: a digit or a minus, with no Control, Alt
+    // or Meta held.
+    static bool iniziaNumero(const QKeyEvent& key);
 
     // Runs when the field loses the focus; changes only the field's text.
     void Event_LostFocus();

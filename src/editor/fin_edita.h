@@ -45,6 +45,8 @@ public:
 
 protected:
     void Event_Open() override;
+    // A key no control took: one of the buttons had the keyboard.
+    bool Event_KeyDown(const QString& key) override;
 
 private:
     void Layout();

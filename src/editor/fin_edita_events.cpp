@@ -9,6 +9,7 @@
 #include "model/geometria.h"
 #include "platform/conversions.h"
 
+#include <QKeyEvent>
 #include <cmath>
 
 void fin_edita::Event_Open()
@@ -43,6 +44,20 @@ void fin_edita::collegaGestori()
         const int i = index;
         connect(button, &QPushButton::clicked, this, [this, i] { bot_scorri_Action(i); });
     }
+}
+
+bool fin_edita::Event_KeyDown(const QString& key)
+{
+    Q_UNUSED(key);
+    // A digit or a minus typed while a button has the keyboard is not
+    // dropped: it begins a new ΔX, as over the drawing, and the keys after
+    // it go on there.
+    const QKeyEvent* tasto = keyEvent();
+    if (tasto && EditFieldIntero::iniziaNumero(*tasto)) {
+        efxdelta->setFocus(Qt::OtherFocusReason);
+        efxdelta->typeKey(*tasto, true);
+    }
+    return false;
 }
 
 bool fin_edita::efxdelta_KeyDown(const QString& key)
@@ -123,4 +138,8 @@ void fin_edita::bot_scorri_Action(int index)
     Forme::aggiorna_etichetta();
     if (modifica)
         fin_principale::instance().aggiorna_puntini();
+    // After "ok" the keyboard goes back to ΔX, its text selected: the number
+    // typed next is the next element's ΔX, whichever way "ok" was pressed.
+    if (index == 4)
+        efxdelta->enterWithTextSelected();
 }

@@ -65,6 +65,9 @@ fin_edita::fin_edita() : SingleWindow(platform::FrameKind::Floating)
 {
     setTitle(QStringLiteral("XY"));
     setBackColor(QColor(0xFF, 0xFF, 0x00));
+    // Tab goes round the fields and the buttons: the window's background,
+    // which shows no focus, is no stop of its own.
+    body()->setFocusPolicy(Qt::ClickFocus);
     Layout();
     // A strip of 670 x 34 that the user cannot resize.
     resizeToBody(670, 34);

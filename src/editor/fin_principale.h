@@ -44,10 +44,6 @@ private:
     // its end, each raised by its height.
     void collocaInizio();
     void collocaMarcatori();
-    // A key that starts a number typed over the drawing: a digit or a minus,
-    // with no Control, Alt or Meta held.
-    static bool iniziaNumero(const QString& key, Qt::KeyboardModifiers modifiers);
-
     // Set once a key over the drawing has sent the keyboard to ΔX: the keys
     // that still come here go on into it (see Event_KeyDown).
     bool m_tastiAlDelta = false;

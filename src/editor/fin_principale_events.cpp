@@ -44,6 +44,7 @@ void fin_principale::Event_Close() { CollegamentiEditor::collegamenti().termina(
 
 bool fin_principale::Event_KeyDown(const QString& key)
 {
+    Q_UNUSED(key);
     // A key over the drawing brings the numeric editor forward with the
     // keyboard in ΔX. A digit or a minus is not lost on the way: it goes
     // into ΔX as the first character of a new value, replacing what the
@@ -58,16 +59,9 @@ bool fin_principale::Event_KeyDown(const QString& key)
     // comes back to the drawing or the drawing window is activated anew.
     const QKeyEvent* tasto = keyEvent();
     const bool seguito = std::exchange(m_tastiAlDelta, true);
-    if (tasto && (seguito || iniziaNumero(key, tasto->modifiers())))
+    if (tasto && (seguito || EditFieldIntero::iniziaNumero(*tasto)))
         editor.efxdelta->typeKey(*tasto, !seguito);
     return false;
-}
-
-bool fin_principale::iniziaNumero(const QString& key, Qt::KeyboardModifiers modifiers)
-{
-    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    return key.size() == 1 && (key.at(0).isDigit() || key.at(0) == u'-') && key.at(0).unicode() < 128;
 }
 
 void fin_principale::Event_Activate() { m_tastiAlDelta = false; }

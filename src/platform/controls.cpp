@@ -109,15 +109,33 @@ QColor disabledBase(const QColor& back)
     return QColor(mix(back.red()), mix(back.green()), mix(back.blue()));
 }
 
+bool isCaretKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return true;
+    default: return false;
+    }
+}
+
 } // namespace
 
 EditField::EditField(QWidget* parent) : QLineEdit(parent)
 {
     setFont(programFont(QStringLiteral("arial"), 12));
     connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
-        if (!m_parking)
-            m_caretParked = false;
+        if (m_parking)
+            return;
+        m_caretParked = false;
+        m_programText = false;
     });
+    connect(this, &QLineEdit::textEdited, this, [this] { m_programText = false; });
 }
 
 void EditField::applyPalette()
@@ -149,6 +167,7 @@ void EditField::setTextFromProgram(const QString& text)
 {
     QLineEdit::setText(text);
     parkCaret();
+    m_programText = true;
 }
 
 void EditField::parkCaret()
@@ -161,8 +180,19 @@ void EditField::parkCaret()
 
 void EditField::caretForEditing()
 {
-    if (std::exchange(m_caretParked, false) && !hasSelectedText())
+    if (std::exchange(m_caretParked, false) && !hasSelectedText()) {
+        m_parking = true;
         end(false);
+        m_parking = false;
+    }
+}
+
+void EditField::caretForValue()
+{
+    if (m_beginsValue && m_programText)
+        selectFromStart();
+    else
+        caretForEditing();
 }
 
 void EditField::typeKey(const QKeyEvent& key, bool newValue)
@@ -224,9 +254,17 @@ void EditField::focusOutEvent(QFocusEvent* event)
 
 void EditField::keyPressEvent(QKeyEvent* event)
 {
-    // A modifier alone only prepares a shortcut or a capital letter.
-    if (!isModifierKey(event->key()))
+    // A value typed or pasted replaces the program's text; any other key
+    // edits as usual, but a modifier alone, which only prepares a shortcut
+    // or a capital letter.
+    if (m_beginsValue && (m_beginsValue(*event) || event->matches(QKeySequence::Paste)))
+        caretForValue();
+    else if (!isModifierKey(event->key()))
         caretForEditing();
+    // A caret key puts the caret where the user wants it, even where it
+    // already stands: the text is the user's to edit.
+    if (isCaretKey(event->key()))
+        m_programText = false;
     QLineEdit::keyPressEvent(event);
     if (event->matches(QKeySequence::SelectAll))
         selectFromStart();
@@ -236,14 +274,17 @@ void EditField::keyPressEvent(QKeyEvent* event)
 void EditField::mousePressEvent(QMouseEvent* event)
 {
     // A click places the caret (or leaves it where it is) as the user wants.
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         m_caretParked = false;
+        m_programText = false;
+    }
     QLineEdit::mousePressEvent(event);
 }
 
 void EditField::contextMenuEvent(QContextMenuEvent* event)
 {
-    caretForEditing();
+    // The menu's Paste is a value entered like any other.
+    caretForValue();
     QLineEdit::contextMenuEvent(event);
 }
 

@@ -85,6 +85,11 @@ public:
     // a paste): a caret the program put at the start for show goes to the
     // end, where typing into a text the program wrote has always gone.
     void caretForEditing();
+    // Before a value the user enters without having placed the caret (a key
+    // that begins a value, a paste): in a field that holds one value (see
+    // setValueStart) a text the program wrote is selected whole, so that
+    // what enters replaces it; otherwise as caretForEditing().
+    void caretForValue();
     // A key the user typed while the keyboard was on its way to the field
     // (the program has given it the focus, and the window system has not
     // moved the keyboard yet): the field takes it as typed into it, by every
@@ -97,6 +102,15 @@ signals:
     void keyDown(const QString& key);
 
 protected:
+    // The field holds one value, typed anew each time (a length, say): a
+    // value the program wrote there is shown for the user to take or to
+    // replace, never to be extended. A key that `beginsValue` accepts, or a
+    // paste (by its keys, the Edit menu or the context menu), replaces such
+    // a text whole, until the user puts the caret into it (a click, a caret
+    // key) or edits it; from then on the text is the user's.
+    using BeginsValue = bool (*)(const QKeyEvent& key);
+    void setValueStart(BeginsValue beginsValue) { m_beginsValue = beginsValue; }
+
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -116,7 +130,12 @@ private:
     // The caret is at the start, where the program put it for show; any
     // move of the caret but that one clears it.
     bool m_caretParked = false;
+    // The program, not the user, is moving the caret.
     bool m_parking = false;
+    BeginsValue m_beginsValue = nullptr;
+    // The text is the program's: the user has neither edited it nor put the
+    // caret into it since the program wrote it.
+    bool m_programText = false;
 };
 
 // The field that has the keyboard focus, in whichever window, takes its text

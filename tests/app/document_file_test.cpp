@@ -232,7 +232,7 @@ TEST_F(AppTest, SmallDocumentHasExactlyTheseLines)
 // while File > Open reads a long document of curves: neither runs inside
 // the reading, where the open would undo it; each runs once the document
 // is open, and once only: the fitted view is zoomed in by two, and the digit
-// follows the delta the open left.
+// begins a new delta in place of the one the open wrote.
 TEST_F(AppTest, AClickAndAKeyDuringOpenRunAfterItOnceEach)
 {
     avvia();
@@ -262,14 +262,14 @@ TEST_F(AppTest, AClickAndAKeyDuringOpenRunAfterItOnceEach)
     ASSERT_EQ(Globali::fileattuale, path);
     EXPECT_GT(platform::held::count(), 0);
     EXPECT_EQ(Geometria::zmfct, fitted);
-    const QString delta = editor.efxdelta->text(); // the open's current element
+    ASSERT_NE(editor.efxdelta->text(), "5"); // the open's current element
 
     testsupport::processEvents();
     testsupport::processEvents();
     EXPECT_EQ(platform::held::count(), 0);
     EXPECT_EQ(Geometria::zmfct, 2 * fitted);
-    EXPECT_EQ(editor.efxdelta->text(), delta + "5");
-    EXPECT_EQ(Forme::dx, platform::Val(delta + "5"));
+    EXPECT_EQ(editor.efxdelta->text(), "5");
+    EXPECT_EQ(Forme::dx, 5);
     EXPECT_EQ(Forme::poli_q, 3000);
     EXPECT_EQ(platform::beepCount(), 0);
 }

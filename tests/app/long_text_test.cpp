@@ -85,6 +85,15 @@ protected:
         }
         return f;
     }
+
+    // Another field of the same window, to click on.
+    static QWidget* altroCampo(QWidget* f)
+    {
+        for (auto* w : f->window()->findChildren<platform::EditField*>())
+            if (w != f && w->isVisible() && w->isEnabled())
+                return w;
+        return f;
+    }
 };
 
 // Every kind of field the program has, each road by which the user has not
@@ -128,7 +137,7 @@ TEST_F(LongText, EveryFieldShowsItsStartUnlessTheUserPlacedTheCaret)
         QTest::keyClick(f, Qt::Key_Backtab);
         EXPECT_TRUE(mostraInizio(f)) << "left by Backtab";
         QTest::keyClick(precedente, Qt::Key_Tab);
-        QTest::mouseClick(precedente, Qt::LeftButton);
+        QTest::mouseClick(altroCampo(f), Qt::LeftButton);
         EXPECT_NE(QApplication::focusWidget(), f);
         EXPECT_TRUE(mostraInizio(f)) << "left by a click";
         // Clicked at its right end and typed into: the caret in view, as
@@ -155,9 +164,8 @@ TEST_F(LongText, EveryFieldShowsItsStartUnlessTheUserPlacedTheCaret)
 // The steps a user took: a typed element at the fitted zoom, the pointer
 // moved on with snapping off so that ΔX and ΔY hold long fractions, a click into ΔX, then Tab
 // and Tab. Both fields show their numbers from the start; and a delta the
-// pointer rewrites while ΔX has the keyboard shows its start too, while a
-// digit typed next still goes at its end, as typing into the program's text
-// always has.
+// pointer rewrites while ΔX has the keyboard shows its start too, while an
+// edit made next (a Backspace) goes at its end, in view.
 TEST_F(LongText, APointersDeltaReadsFromItsStart)
 {
     poni(Forme::polilinea, Forme::poli_q, {{0, 0, 0, 30, 50, 0, 0}});
@@ -199,9 +207,9 @@ TEST_F(LongText, APointersDeltaReadsFromItsStart)
     ASSERT_EQ(QApplication::focusWidget(), dx);
     const QString scritto = dx->text();
     EXPECT_TRUE(mostraInizio(dx));
-    QTest::keyClick(dx, Qt::Key_5);
-    EXPECT_EQ(dx->text(), scritto + u'5');
-    EXPECT_EQ(Forme::dx, platform::Val(scritto + u'5'));
+    QTest::keyClick(dx, Qt::Key_Backspace);
+    EXPECT_EQ(dx->text(), scritto.chopped(1));
+    EXPECT_EQ(Forme::dx, platform::Val(scritto.chopped(1)));
     EXPECT_TRUE(caretInVista(dx));
 }
 

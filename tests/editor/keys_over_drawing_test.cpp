@@ -87,13 +87,13 @@ TEST_P(TypedOverTheDrawing, DigitsStartANewDeltaX)
 }
 
 // A key that is no digit or minus only sends the keyboard to ΔX, where the
-// keys after it go on at the end of the pointer's text.
+// digit after it still replaces the pointer's text.
 const KeysCase kCasi[] = {
     {"TwoDigits", 30, {{Qt::Key_2, "2"}, {Qt::Key_5, "5"}}, "25", true},
     {"AMinusFirst", -10, {{Qt::Key_Minus, "-"}, {Qt::Key_4, "4"}}, "-4", true},
     {"ALetterAlone", 30, {{Qt::Key_A, "a"}}, "30", false},
     {"ControlAndADigit", 30, {{Qt::Key_5, "5", Qt::ControlModifier}}, "30", false},
-    {"ALetterFirst", 30, {{Qt::Key_A, "a"}, {Qt::Key_2, "2"}, {Qt::Key_5, "5"}}, "3025", true},
+    {"ALetterFirst", 30, {{Qt::Key_A, "a"}, {Qt::Key_2, "2"}, {Qt::Key_5, "5"}}, "25", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, TypedOverTheDrawing,
