@@ -15,6 +15,7 @@
 #include "support/test_support.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -73,6 +74,17 @@ protected:
     }
 
     static QPoint posizione(const QWidget* w) { return w->pos(); }
+
+    // Activates a window of the program and waits until it is the program's
+    // active window. (QTest::qWaitForWindowActive would not wait for the
+    // drawing window: it counts as active while its numeric editor is.)
+    static void attiva(QWidget* finestra)
+    {
+        finestra->activateWindow();
+        for (int i = 0; i < 100 && QApplication::activeWindow() != finestra; ++i)
+            QTest::qWait(10);
+        ASSERT_EQ(QApplication::activeWindow(), finestra);
+    }
 
     // A click on a button, as the user makes it.
     static void premi(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }

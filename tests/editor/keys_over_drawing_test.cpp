@@ -116,12 +116,7 @@ TEST_F(KeysOverTheDrawing, ThePointerOrTheWindowBackEndsTheValue)
          [] {
              testsupport::processEvents();
              ASSERT_EQ(QApplication::activeWindow(), &edita());
-             principale().activateWindow();
-             // The drawing window counts as active while its numeric editor
-             // is: what is waited for is the program's active window.
-             for (int i = 0; i < 100 && QApplication::activeWindow() != &principale(); ++i)
-                 QTest::qWait(10);
-             ASSERT_EQ(QApplication::activeWindow(), &principale());
+             attiva(&principale());
              area()->setFocus(Qt::MouseFocusReason);
          }},
     };

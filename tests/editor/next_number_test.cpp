@@ -22,29 +22,6 @@ public:
     using EditorTest::modoModifica;
     using EditorTest::muovi;
 
-protected:
-    void SetUp() override
-    {
-        EditorTest::SetUp();
-        // One line 50 mm long: the next element starts at (50, 0), which
-        // stands at (350, 200) in the window.
-        catena({{0, 0, 0, 50, 0, 0, 0}});
-        Forme::poli_d = 1;
-        Geometria::disegna_griglia();
-        attiva(&principale());
-        area()->setFocus(Qt::MouseFocusReason);
-        testsupport::processEvents();
-        entra();
-    }
-
-public:
-    static void attiva(QWidget* finestra)
-    {
-        finestra->activateWindow();
-        for (int i = 0; i < 100 && QApplication::activeWindow() != finestra; ++i)
-            QTest::qWait(10);
-        ASSERT_EQ(QApplication::activeWindow(), finestra);
-    }
     // Keys as the window system hands them over: each to the widget that
     // has the keyboard by then.
     static void digita(const char* testo)
@@ -68,6 +45,20 @@ public:
     }
 
 protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        // One line 50 mm long: the next element starts at (50, 0), which
+        // stands at (350, 200) in the window.
+        catena({{0, 0, 0, 50, 0, 0, 0}});
+        Forme::poli_d = 1;
+        Geometria::disegna_griglia();
+        attiva(&principale());
+        area()->setFocus(Qt::MouseFocusReason);
+        testsupport::processEvents();
+        entra();
+    }
+
     static ElementRow riga(double x, double y, double dx, double dy) { return ElementRow{0, x, y, dx, dy, 0, 0}; }
 };
 
