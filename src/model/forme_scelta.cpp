@@ -100,8 +100,14 @@ bool sceltaforma(int t)
     const QPoint posto = posto_evidenziatore(t);
     schermo.sposta_evidenziatore(posto.x(), posto.y());
 
+    // A second choice of the chosen tool toggles its variant. Any choice
+    // colours the highlight by the variant flag, which the new kind follows:
+    // showing a selected element coloured it by that element's kind, which
+    // may be the other variant.
     if (t == qualetool)
         invertiforma();
+    else
+        colora(inversioneforma ? colore_secondo() : colore_primo());
     qualetool = t;
     forma = inversioneforma ? t + 6 : t;
 

@@ -81,6 +81,60 @@ TEST_F(Palette, InEditModeAToolRetypesTheSelectedElementAndMarksTheDocument)
     EXPECT_EQ(segmentiVivi().size(), 16u);
 }
 
+// The frame's colour tells the variant that the next element or a retype
+// gets. Showing a selected element colours it by that element's kind, which
+// may be the other variant; choosing another tool then colours it by the
+// variant flag again, which the new kind follows, in edit mode and back in
+// add mode. The user's steps: a line, a quarter curve and a double curve
+// drawn, with the variant of the last one chosen; edit mode, the quarter
+// curve selected, the torus picked. And the same the other way round.
+struct VarianteCase {
+    const char* name;
+    int ultimo;    // the last element's tool, chosen once or twice
+    bool seconda;  // twice: its second variant
+    double scelto; // the kind of the element that "<" selects
+    int strumento; // the tool then picked
+    double nuovo;  // the kind it retypes the element to
+};
+void PrintTo(const VarianteCase& c, std::ostream* os) { *os << c.name; }
+
+class FrameColour : public EditorTest, public ::testing::WithParamInterface<VarianteCase> {};
+
+TEST_P(FrameColour, ShowsTheVariantThatWillBeDrawn)
+{
+    const VarianteCase& c = GetParam();
+    const QColor primo = kCiano, secondo = kGiallo;
+    const QColor attesa = c.seconda ? secondo : primo;
+    catena({{0, 0, 0, 0, 30, 0, 0}, {c.scelto, 0, 30, 20, 20, 0, 0}, {0, 20, 50, 20, 20, 0, 0}});
+    Forme::poli_d = Forme::poli_q;
+    for (int i = 0; i < (c.seconda ? 2 : 1); ++i)
+        premi(palette().bot_forma(c.ultimo));
+    ASSERT_EQ(Forme::inversioneforma, c.seconda);
+
+    premi(palette().bot_sel);
+    premi(edita().bot_scorri(1));
+    ASSERT_EQ(Forme::poli_d, 1);
+    EXPECT_EQ(palette().rec_sel->FillColor, c.scelto >= 6 ? secondo : primo);
+
+    premi(palette().bot_forma(c.strumento));
+    EXPECT_EQ(Forme::polilinea(1, kKind), c.nuovo);
+    EXPECT_EQ(palette().rec_sel->pos(), Forme::posto_evidenziatore(c.strumento));
+    for (const QColor& colore :
+         {palette().rec_sel->FillColor, palette().rec_sel->TopLeftColor, palette().rec_sel->BottomRightColor})
+        EXPECT_EQ(colore, attesa);
+
+    premi(palette().bot_sel);
+    ASSERT_FALSE(Forme::modifica);
+    EXPECT_EQ(Forme::forma, static_cast<int>(c.nuovo));
+    EXPECT_EQ(palette().rec_sel->FillColor, attesa);
+    EXPECT_EQ(Forme::inversioneforma, c.seconda);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, FrameColour,
+                         ::testing::Values(VarianteCase{"AFirstVariantElementRetypedToASecond", 4, true, 2, 1, 7},
+                                           VarianteCase{"ASecondVariantElementRetypedToAFirst", 4, false, 9, 2, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A retype that the add would refuse for the selected element's extent: an
 // elliptical kind without an x or a y extent, a curve without either. The
 // beep, and the choice changes nothing: the row, the tool, its variant, the
