@@ -262,11 +262,13 @@ INSTANTIATE_TEST_SUITE_P(Roads, APaste,
                          [](const auto& info) { return std::string(testsupport::nameOf(info.param)); });
 
 // A caret the user puts into the pointer's text makes it the user's: what
-// is typed goes where the caret stands.
+// is typed goes where the caret stands. A click counts even where the caret
+// already stood: the program leaves it at the start of what it wrote.
 struct CaretCase {
     const char* name;
     void (*ponicursore)();
-    const char* shown; // after a 5 typed into "30"
+    const char* typed;
+    const char* shown; // after `typed` went into "30"
 };
 void PrintTo(const CaretCase& c, std::ostream* os) { *os << c.name; }
 
@@ -277,19 +279,21 @@ TEST_P(ACaretPlaced, KeepsThePointersText)
     cliccaIn(edita().efxdelta);
     entra();
     muovi(380, 200);
+    ASSERT_EQ(edita().efxdelta->cursorPosition(), 0);
     GetParam().ponicursore();
-    digita("5");
+    digita(GetParam().typed);
     EXPECT_EQ(edita().efxdelta->text(), GetParam().shown);
     EXPECT_EQ(Forme::dx, platform::Val(QString::fromLatin1(GetParam().shown)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Carets, ACaretPlaced,
-    ::testing::Values(CaretCase{"AClickBehindTheText",
-                                [] { N::cliccaIn(N::edita().efxdelta, QPoint(N::edita().efxdelta->width() - 3, 11)); },
-                                "305"},
-                      CaretCase{"End", [] { N::premiTasto(Qt::Key_End); }, "305"},
-                      CaretCase{"Home", [] { N::premiTasto(Qt::Key_Home); }, "530"}),
+    ::testing::Values(
+        CaretCase{"AClickBehindTheText",
+                  [] { N::cliccaIn(N::edita().efxdelta, QPoint(N::edita().efxdelta->width() - 3, 11)); }, "5", "305"},
+        CaretCase{"AClickAtTheStart", [] { N::cliccaIn(N::edita().efxdelta, QPoint(1, 11)); }, "-", "-30"},
+        CaretCase{"End", [] { N::premiTasto(Qt::Key_End); }, "5", "305"},
+        CaretCase{"Home", [] { N::premiTasto(Qt::Key_Home); }, "5", "530"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
