@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "platform/controls.h"
+#include "platform/window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,7 +20,7 @@ namespace {
 
 QPointer<Tendine> s_bar;
 
-// The Edit items work on the text field that has the keyboard focus.
+// The Edit items work on the text field the user was typing in.
 enum class EditCommand { Undo, Cut, Copy, Paste, Clear };
 
 template <class T> void applyToText(T* field, EditCommand command)
@@ -33,16 +34,38 @@ template <class T> void applyToText(T* field, EditCommand command)
     }
 }
 
-void editFocused(EditCommand command)
+bool isTextField(const QWidget* widget)
+{
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget)
+           || qobject_cast<const QPlainTextEdit*>(widget);
+}
+
+// The field the command works on: the text field that has the keyboard.
+// Otherwise the window that has it names one: the drawing window has no
+// field, and under a window manager opening its menu bar gives it the
+// keyboard, so it names the numeric editor's field the user last typed in,
+// which takes the keyboard back.
+QWidget* fieldOfCommand()
 {
     QWidget* focus = QApplication::focusWidget();
-    if (auto* field = qobject_cast<platform::EditField*>(focus)) {
+    if (isTextField(focus))
+        return focus;
+    QWidget* window = focus ? focus->window() : QApplication::activeWindow();
+    if (auto* own = qobject_cast<platform::Window*>(window))
+        return own->takeEditCommand();
+    return nullptr;
+}
+
+void editFocused(EditCommand command)
+{
+    QWidget* target = fieldOfCommand();
+    if (auto* field = qobject_cast<platform::EditField*>(target)) {
         if (command == EditCommand::Paste)
             field->caretForValue();
         else
             field->caretForEditing();
     }
-    if (auto* line = qobject_cast<QLineEdit*>(focus)) {
+    if (auto* line = qobject_cast<QLineEdit*>(target)) {
         switch (command) {
         case EditCommand::Undo: line->undo(); break;
         case EditCommand::Cut: line->cut(); break;
@@ -53,9 +76,9 @@ void editFocused(EditCommand command)
                 line->del();
             break;
         }
-    } else if (auto* text = qobject_cast<QTextEdit*>(focus)) {
+    } else if (auto* text = qobject_cast<QTextEdit*>(target)) {
         applyToText(text, command);
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(focus)) {
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(target)) {
         applyToText(plain, command);
     }
 }

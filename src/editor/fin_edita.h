@@ -25,6 +25,13 @@ public:
     // Navigation (0 first, 1 previous, 2 next, 3 last) and 4 "ok".
     void bot_scorri_Action(int index);
 
+    // The delta field that last had the keyboard; ΔX before any had it.
+    EditFieldIntero* ultimoCampo() const { return m_ultimoCampo ? m_ultimoCampo : efxdelta; }
+    // An Edit command chosen while a button here (or the drawing window) has
+    // the keyboard works on the delta field that last had it, which takes
+    // the keyboard back, the window active.
+    platform::EditField* takeEditCommand() override;
+
     EditFieldIntero* efxdelta = nullptr;
     platform::StaticText* testox = nullptr;
     platform::StaticText* testoy = nullptr;
@@ -51,4 +58,6 @@ protected:
 private:
     void Layout();
     void collegaGestori();
+
+    EditFieldIntero* m_ultimoCampo = nullptr;
 };

@@ -36,6 +36,7 @@ void fin_edita::collegaGestori()
         });
         connect(field, &QLineEdit::textEdited, this, [this, handler](const QString&) { (this->*handler)(QString()); });
         connect(field, &EditFieldIntero::riscritto, this, [this, handler] { (this->*handler)(QString()); });
+        connect(field, &platform::EditField::gotFocus, this, [this, field] { m_ultimoCampo = field; });
     };
     colleghi(efxdelta, &fin_edita::efxdelta_KeyDown);
     colleghi(efydelta, &fin_edita::efydelta_KeyDown);
@@ -58,6 +59,17 @@ bool fin_edita::Event_KeyDown(const QString& key)
         efxdelta->typeKey(*tasto, true);
     }
     return false;
+}
+
+platform::EditField* fin_edita::takeEditCommand()
+{
+    // Hidden during a visit to "Create 3D", the window has no field to offer.
+    if (!isVisible())
+        return nullptr;
+    EditFieldIntero* campo = ultimoCampo();
+    showAndActivate();
+    campo->setFocus(Qt::OtherFocusReason);
+    return campo;
 }
 
 bool fin_edita::efxdelta_KeyDown(const QString& key)

@@ -29,6 +29,9 @@ public:
     // wiped the rubber band.
     void mostra_corrente();
 
+    // An Edit command chosen while the drawing window has the keyboard.
+    platform::EditField* takeEditCommand() override;
+
 protected:
     bool Event_CancelClose() override;
     void Event_Close() override;
@@ -44,7 +47,8 @@ private:
     // its end, each raised by its height.
     void collocaInizio();
     void collocaMarcatori();
-    // Set once a key over the drawing has sent the keyboard to ΔX: the keys
-    // that still come here go on into it (see Event_KeyDown).
-    bool m_tastiAlDelta = false;
+    // Set once a key over the drawing (or an Edit command) has sent the
+    // keyboard to the numeric editor: the keys that still come here go on
+    // there (see Event_KeyDown).
+    bool m_tastiAllEditor = false;
 };

@@ -15,7 +15,6 @@
 #include "platform/resources.h"
 
 #include <QKeyEvent>
-#include <utility>
 
 namespace {
 
@@ -45,30 +44,52 @@ void fin_principale::Event_Close() { CollegamentiEditor::collegamenti().termina(
 bool fin_principale::Event_KeyDown(const QString& key)
 {
     Q_UNUSED(key);
-    // A key over the drawing brings the numeric editor forward with the
-    // keyboard in ΔX. A digit or a minus is not lost on the way: it goes
-    // into ΔX as the first character of a new value, replacing what the
-    // pointer wrote there, as the user typed it.
+    // Every key over the drawing, Return and Enter included, brings the
+    // numeric editor forward with the keyboard in ΔX; none adds an element
+    // here (the drawing window has no default button of its own). A digit
+    // or a minus is not lost on the way: it goes into ΔX as the first
+    // character of a new value, replacing what the pointer wrote there, as
+    // the user typed it.
     fin_edita& editor = fin_edita::instance();
     editor.showAndActivate();
-    editor.efxdelta->setFocus(Qt::OtherFocusReason);
+    const QKeyEvent* tasto = keyEvent();
     // Keys typed next may still come here: the window system moves the
     // keyboard a moment later (and a key kept back while a command ran is
-    // handed to the window that had it then). They go on into ΔX, whatever
-    // they are, as they would once the keyboard is there, until the pointer
-    // comes back to the drawing or the drawing window is activated anew.
-    const QKeyEvent* tasto = keyEvent();
-    const bool seguito = std::exchange(m_tastiAlDelta, true);
-    if (tasto && (seguito || EditFieldIntero::iniziaNumero(*tasto)))
-        editor.efxdelta->typeKey(*tasto, !seguito);
+    // handed to the window that had it then). They go on, whatever they
+    // are, to where the numeric editor has the keyboard, as they would once
+    // the keyboard is there (Tab moves on, Return presses "ok"), until the
+    // pointer comes back to the drawing or the drawing window is activated
+    // anew.
+    if (m_tastiAllEditor) {
+        QWidget* dove = editor.focusWidget() ? editor.focusWidget() : editor.efxdelta;
+        dove->setFocus(Qt::OtherFocusReason);
+        if (tasto)
+            platform::handKey(dove, *tasto);
+        return false;
+    }
+    m_tastiAllEditor = true;
+    editor.efxdelta->setFocus(Qt::OtherFocusReason);
+    if (tasto && EditFieldIntero::iniziaNumero(*tasto))
+        editor.efxdelta->typeKey(*tasto, true);
     return false;
 }
 
-void fin_principale::Event_Activate() { m_tastiAlDelta = false; }
+platform::EditField* fin_principale::takeEditCommand()
+{
+    // The drawing has no field of its own: an Edit command works on the
+    // numeric editor's field that the user last typed in, which takes the
+    // keyboard. Keys that still come here follow it, as above.
+    platform::EditField* campo = fin_edita::instance().takeEditCommand();
+    if (campo)
+        m_tastiAllEditor = true;
+    return campo;
+}
+
+void fin_principale::Event_Activate() { m_tastiAllEditor = false; }
 
 void fin_principale::Event_MouseEnter()
 {
-    m_tastiAlDelta = false;
+    m_tastiAllEditor = false;
     // In add mode the markers were hidden while the pointer was away, and
     // the view may have changed meanwhile (a zoom, a fit, a document): they
     // come back on the current element as the view now draws it, not where
@@ -84,7 +105,7 @@ void fin_principale::Event_MouseEnter()
 
 void fin_principale::Event_MouseExit()
 {
-    m_tastiAlDelta = false;
+    m_tastiAllEditor = false;
     setMouseCursor(QCursor(Qt::ArrowCursor));
     Refresh();
     if (Forme::modifica) {
@@ -98,7 +119,7 @@ void fin_principale::Event_MouseExit()
 void fin_principale::Event_MouseMove(int x, int y)
 {
     using namespace Geometria;
-    m_tastiAlDelta = false;
+    m_tastiAllEditor = false;
     if (!Forme::modifica)
         collocaInizio();
 
@@ -126,7 +147,7 @@ bool fin_principale::Event_MouseDown(int x, int y)
 {
     Q_UNUSED(x);
     Q_UNUSED(y);
-    m_tastiAlDelta = false;
+    m_tastiAllEditor = false;
     if (Forme::modifica)
         Geometria::elemento_modifica();
     else

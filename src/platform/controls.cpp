@@ -199,11 +199,14 @@ void EditField::typeKey(const QKeyEvent& key, bool newValue)
 {
     if (newValue)
         selectAll();
-    // Sent, not handled here: a key the field leaves (Return, say) goes on
-    // to its window, as a key typed into the field does.
+    handKey(this, key);
+}
+
+void handKey(QWidget* widget, const QKeyEvent& key)
+{
     QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(),
                    static_cast<quint16>(key.count()));
-    QCoreApplication::sendEvent(this, &copy);
+    QCoreApplication::sendEvent(widget, &copy);
 }
 
 void EditField::selectFromStart()
@@ -234,6 +237,7 @@ void EditField::focusInEvent(QFocusEvent* event)
     } else if (reason != Qt::MouseFocusReason) {
         caretForEditing();
     }
+    emit gotFocus();
 }
 
 void EditField::focusOutEvent(QFocusEvent* event)

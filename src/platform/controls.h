@@ -98,6 +98,8 @@ public:
     void typeKey(const QKeyEvent& key, bool newValue);
 signals:
     void lostFocus();
+    // The field has the keyboard now.
+    void gotFocus();
     // After the key has taken effect: the field's text is what the user sees.
     void keyDown(const QString& key);
 
@@ -141,6 +143,11 @@ private:
 // The field that has the keyboard focus, in whichever window, takes its text
 // as leaving it would; nothing when the focus is not in an edit field.
 void takeFocusedFieldText();
+
+// A key handed on to `widget` as if typed into it: sent, not posted, so
+// that a key the widget leaves goes on to its window (Return to the
+// default button, say).
+void handKey(QWidget* widget, const QKeyEvent& key);
 
 class PushButton : public QPushButton {
     Q_OBJECT

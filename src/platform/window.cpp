@@ -214,8 +214,11 @@ void Window::showOver(QWidget* sopra)
 
 bool Window::pressDefaultButton()
 {
+    // The search goes through the whole tree of children, and a window this
+    // one owns (a floating window) is one of them: its buttons are not this
+    // window's.
     for (PushButton* button : findChildren<PushButton*>()) {
-        if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+        if (button->window() == this && button->isDefault() && button->isVisible() && button->isEnabled()) {
             button->click();
             return true;
         }

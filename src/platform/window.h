@@ -22,6 +22,7 @@ enum class FrameKind {
     Floating = 3,     // a tool window that stays above the program's own windows
 };
 
+class EditField;
 class Window;
 
 // Shift, Control, Alt, Meta and the other keys that only modify another.
@@ -89,8 +90,15 @@ public:
     // window of `sopra` (see centraSopra).
     void showOver(QWidget* sopra);
 
-    // Clicks the enabled default push button, as Return does.
+    // Clicks this window's enabled default push button, as Return does; a
+    // window it owns has buttons of its own.
     bool pressDefaultButton();
+
+    // An Edit command (undo, cut, copy, paste, clear) chosen while this
+    // window has the keyboard and no text field has it: the field the
+    // command works on, given the keyboard (its window shown and active), or
+    // nullptr when the command has no field to work on here.
+    virtual EditField* takeEditCommand() { return nullptr; }
 
     // Closes the window on the program's own behalf. A close request from
     // anywhere else (the window manager's close button or keys) reaches

@@ -23,6 +23,9 @@ protected:
         area()->setFocus(Qt::MouseFocusReason);
         testsupport::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), area());
+        // Qt drops a move to where the pointer already is, and the tests
+        // move it to the same places: each starts from one they never use.
+        muovi(1, 1);
     }
 };
 
@@ -81,6 +84,7 @@ TEST_P(TypedOverTheDrawing, DigitsStartANewDeltaX)
         EXPECT_EQ(QApplication::focusWidget(), edita().efxdelta);
     }
 
+    ASSERT_EQ(Forme::poli_q, 0);
     premiTasto(Qt::Key_Return, "\r", Qt::NoModifier);
     ASSERT_EQ(Forme::poli_q, 1);
     EXPECT_EQ(Forme::polilinea(0, kDX), platform::Val(QString::fromLatin1(c.deltaX)));
@@ -94,6 +98,12 @@ const KeysCase kCasi[] = {
     {"ALetterAlone", 30, {{Qt::Key_A, "a"}}, "30", false},
     {"ControlAndADigit", 30, {{Qt::Key_5, "5", Qt::ControlModifier}}, "30", false},
     {"ALetterFirst", 30, {{Qt::Key_A, "a"}, {Qt::Key_2, "2"}, {Qt::Key_5, "5"}}, "25", true},
+    // Return and Enter are keys like any other here: the drawing window has
+    // no default button, and the numeric editor's "ok" is not its own. They
+    // add nothing; the Return after them, in ΔX, does.
+    {"Return", 30, {{Qt::Key_Return, "\r"}}, "30", false},
+    {"Enter", 30, {{Qt::Key_Enter, "\r", Qt::KeypadModifier}}, "30", false},
+    {"ReturnThenDigits", 30, {{Qt::Key_Return, "\r"}, {Qt::Key_2, "2"}, {Qt::Key_5, "5"}}, "25", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, TypedOverTheDrawing,
@@ -103,6 +113,39 @@ INSTANTIATE_TEST_SUITE_P(Keys, TypedOverTheDrawing,
                              return std::string(std::get<0>(info.param) == Via::AllToTheDrawing ? "AllToTheDrawing_"
                                                                                                 : "WhereTheKeyboardIs_")
                                     + std::get<1>(info.param).name;
+                         });
+
+// Return over the drawing only hands the keyboard to ΔX: Tab then goes on to
+// ΔY, the number typed there is ΔY, and Return adds the element with the
+// pointer's ΔX. So whether each key reaches the widget that has the keyboard
+// by then or all of them come to the drawing before the window system has
+// moved the keyboard.
+class ReturnOverTheDrawing : public KeysOverTheDrawing, public ::testing::WithParamInterface<Via> {};
+
+TEST_P(ReturnOverTheDrawing, ThenTabAndANumberGiveDeltaY)
+{
+    entra();
+    muovi(330, 180);
+    ASSERT_EQ(edita().efxdelta->text(), "30");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_5, Qt::Key_Return}) {
+        if (key == Qt::Key_5) {
+            EXPECT_EQ(Forme::poli_q, 0);
+            EXPECT_EQ(edita().focusWidget(), edita().efydelta);
+        }
+        QWidget* dove = GetParam() == Via::AllToTheDrawing ? area() : QApplication::focusWidget();
+        QTest::keyClick(dove, key);
+        if (GetParam() == Via::WhereTheKeyboardIs)
+            testsupport::processEvents();
+    }
+    ASSERT_EQ(Forme::poli_q, 1);
+    EXPECT_EQ(Forme::polilinea.row(0), (ElementRow{0, 0, 0, 30, 5, 0, 0}));
+    EXPECT_EQ(platform::beepCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ReturnOverTheDrawing, ::testing::Values(Via::WhereTheKeyboardIs, Via::AllToTheDrawing),
+                         [](const auto& info) {
+                             return std::string(info.param == Via::AllToTheDrawing ? "AllToTheDrawing"
+                                                                                   : "WhereTheKeyboardIs");
                          });
 
 // The pointer back over the drawing, or the drawing window activated anew

@@ -1,0 +1,195 @@
+// The Edit menu's items and their shortcuts work on the field the user was
+// typing in. The drawing window has no field: when it has the keyboard
+// (under a window manager, opening its menu bar gives it the keyboard) or a
+// button of the numeric editor has it, the command works on the numeric
+// editor's field that last had the keyboard, ΔX before any had it. That
+// field then has the keyboard, its window active, so the Return typed next
+// presses "ok", also when it still reaches the drawing before the window
+// system has moved the keyboard.
+#include "app_fixture.h"
+
+#include "app/tendine.h"
+#include "editor/fin_edita.h"
+#include "editor/fin_principale.h"
+#include "platform/conversions.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QTest>
+
+namespace {
+
+fin_principale& principale() { return fin_principale::instance(); }
+fin_edita& editor() { return fin_edita::instance(); }
+QWidget* area() { return principale().body(); }
+
+// Activates a window of the program and waits until it is the active one.
+void attiva(QWidget* finestra)
+{
+    finestra->activateWindow();
+    for (int i = 0; i < 100 && QApplication::activeWindow() != finestra; ++i)
+        QTest::qWait(10);
+    ASSERT_EQ(QApplication::activeWindow(), finestra);
+}
+
+// The keyboard goes to the drawing window, as a click on its menu bar gives
+// it under a window manager.
+void allaFinestraDelDisegno()
+{
+    attiva(&principale());
+    area()->setFocus(Qt::MouseFocusReason);
+    testsupport::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), area());
+}
+
+// The user types `testo` into a delta field, over what it holds.
+void digita(EditFieldIntero* campo, const char* testo)
+{
+    attiva(&editor());
+    QTest::mouseClick(campo, Qt::LeftButton);
+    QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(campo, QString::fromLatin1(testo));
+    testsupport::processEvents();
+}
+
+// The command: the menu's item as the menu triggers it once it has closed,
+// or its shortcut typed where the keyboard is.
+void comando(const char* item, Qt::Key key, bool menu)
+{
+    if (menu)
+        Tendine::instance().item(QString::fromLatin1(item))->trigger();
+    else
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+    testsupport::processEvents();
+}
+
+class EditCommands : public AppTest {
+protected:
+    // One line 50 mm long: the next element starts at (50, 0).
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        avvia();
+        poni(Forme::polilinea, Forme::poli_q, {{0, 0, 0, 50, 0, 0, 0}});
+        Forme::poli_d = 1;
+        Geometria::disegna_griglia();
+        testsupport::processEvents();
+    }
+
+    // The pointer over the drawing, (dx, dy) mm from the next element's start.
+    static void puntatore(int dx, int dy)
+    {
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QCoreApplication::sendEvent(area(), &enter);
+        QTest::mouseMove(area(), QPoint(Geometria::origx + 50 + dx, Geometria::origy - dy));
+    }
+};
+
+// Edit > Paste from the drawing window's menu bar, or Ctrl+V over the
+// drawing.
+class FromTheDrawing : public EditCommands, public ::testing::WithParamInterface<bool> {};
+
+// The user's steps: 12 typed into ΔX, then ΔY clicked and its text
+// selected, 35 on the clipboard. The paste puts 35 into ΔY; Return then
+// adds (12, 35), whether it reaches the drawing before the keyboard has
+// moved or the numeric editor after.
+TEST_P(FromTheDrawing, PasteGoesIntoTheFieldLastTypedIn)
+{
+    for (bool returnAlDisegno : {true, false}) {
+        SCOPED_TRACE(returnAlDisegno ? "Return to the drawing" : "Return where the keyboard is");
+        digita(editor().efxdelta, "12");
+        QTest::mouseClick(editor().efydelta, Qt::LeftButton);
+        QTest::keyClick(editor().efydelta, Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(QStringLiteral("35"));
+        allaFinestraDelDisegno();
+
+        comando("EditPaste", Qt::Key_V, GetParam());
+        EXPECT_EQ(editor().efxdelta->text(), "12");
+        EXPECT_EQ(editor().efydelta->text(), "35");
+        EXPECT_EQ(Forme::dy, 35);
+        EXPECT_EQ(QApplication::activeWindow(), &editor());
+        EXPECT_EQ(QApplication::focusWidget(), editor().efydelta);
+
+        const int prima = Forme::poli_q;
+        QTest::keyClick(returnAlDisegno ? area() : QApplication::focusWidget(), Qt::Key_Return);
+        testsupport::processEvents();
+        ASSERT_EQ(Forme::poli_q, prima + 1);
+        const ElementRow& r = Forme::polilinea.row(prima);
+        EXPECT_EQ(r[kDX], 12);
+        EXPECT_EQ(r[kDY], 35);
+    }
+    EXPECT_EQ(platform::beepCount(), 0);
+}
+
+// Edit > Copy, or Ctrl+C, of a 77 selected in ΔX copies it, and ΔX has the
+// keyboard again with its text still selected.
+TEST_P(FromTheDrawing, CopyTakesTheSelectionOfTheFieldLastTypedIn)
+{
+    digita(editor().efxdelta, "77");
+    QTest::keyClick(editor().efxdelta, Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    allaFinestraDelDisegno();
+
+    comando("EditCopy", Qt::Key_C, GetParam());
+    EXPECT_EQ(QApplication::clipboard()->text(), "77");
+    EXPECT_EQ(QApplication::activeWindow(), &editor());
+    EXPECT_EQ(QApplication::focusWidget(), editor().efxdelta);
+    EXPECT_EQ(editor().efxdelta->selectedText(), "77");
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, FromTheDrawing, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Menu" : "Shortcut"); });
+
+// Ctrl+V with no field holding the keyboard pastes into ΔX in place of the
+// pointer's delta: over the drawing before any field has had the keyboard,
+// or on "ok", reached from ΔX by Backtab. The paste meets the field's
+// filter: a text the filter would change is refused with the beep. Return
+// then adds what ΔX shows.
+struct IncollaCase {
+    const char* name;
+    const char* clipboard;
+    const char* dx; // what ΔX shows after the paste
+    int beeps;
+};
+void PrintTo(const IncollaCase& c, std::ostream* os) { *os << c.name; }
+
+class CtrlVWithoutAField : public EditCommands, public ::testing::WithParamInterface<std::tuple<bool, IncollaCase>> {};
+
+TEST_P(CtrlVWithoutAField, PastesIntoDeltaX)
+{
+    const auto& [suOk, c] = GetParam();
+    if (suOk) {
+        digita(editor().efxdelta, "");
+        QTest::keyClick(editor().efxdelta, Qt::Key_Backtab);
+        ASSERT_EQ(QApplication::focusWidget(), editor().bot_scorri(4));
+    } else {
+        allaFinestraDelDisegno();
+    }
+    puntatore(30, 20);
+    ASSERT_EQ(editor().efxdelta->text(), "30");
+    QApplication::clipboard()->setText(QString::fromLatin1(c.clipboard));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    testsupport::processEvents();
+    EXPECT_EQ(editor().efxdelta->text(), c.dx);
+    EXPECT_EQ(Forme::dx, platform::Val(QString::fromLatin1(c.dx)));
+    EXPECT_EQ(platform::beepCount(), c.beeps);
+    EXPECT_EQ(QApplication::activeWindow(), &editor());
+    EXPECT_EQ(QApplication::focusWidget(), editor().efxdelta);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(Forme::poli_q, 2);
+    EXPECT_EQ(Forme::polilinea.row(1), (ElementRow{0, 50, 0, platform::Val(QString::fromLatin1(c.dx)), 20, 0, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clipboards, CtrlVWithoutAField,
+                         ::testing::Combine(::testing::Bool(),
+                                            ::testing::Values(IncollaCase{"ANumber", "35", "35", 0},
+                                                              IncollaCase{"ANegativeNumber", "-8", "-8", 0},
+                                                              IncollaCase{"AFraction", "3.5", "30", 1})),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "OnOk_" : "OverTheDrawing_")
+                                    + std::get<1>(info.param).name;
+                         });
+
+} // namespace
