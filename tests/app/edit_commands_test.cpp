@@ -140,6 +140,26 @@ TEST_P(FromTheDrawing, CopyTakesTheSelectionOfTheFieldLastTypedIn)
 INSTANTIATE_TEST_SUITE_P(Roads, FromTheDrawing, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Menu" : "Shortcut"); });
 
+// On a bare display a click on the drawing window's menu bar asks for the
+// drawing window's activation, which arrives only once the menu has gone,
+// after the command. Edit > Paste into the field that has the keyboard
+// still leaves the keyboard there: the Return after it presses "ok".
+TEST_F(EditCommands, APasteFromTheMenuKeepsTheKeyboardInTheFieldItWentInto)
+{
+    digita(editor().efydelta, "");
+    QApplication::clipboard()->setText(QStringLiteral("35"));
+    principale().activateWindow();
+    ASSERT_EQ(QApplication::focusWidget(), editor().efydelta);
+
+    comando("EditPaste", Qt::Key_V, true);
+    testsupport::processEvents();
+    EXPECT_EQ(editor().efydelta->text(), "35");
+    EXPECT_EQ(QApplication::activeWindow(), &editor());
+    EXPECT_EQ(QApplication::focusWidget(), editor().efydelta);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Forme::poli_q, 2);
+}
+
 // Ctrl+V with no field holding the keyboard pastes into ΔX in place of the
 // pointer's delta: over the drawing before any field has had the keyboard,
 // or on "ok", reached from ΔX by Backtab. The paste meets the field's
