@@ -24,13 +24,7 @@ fin_edita& editor() { return fin_edita::instance(); }
 QWidget* area() { return principale().body(); }
 
 // Activates a window of the program and waits until it is the active one.
-void attiva(QWidget* finestra)
-{
-    finestra->activateWindow();
-    for (int i = 0; i < 100 && QApplication::activeWindow() != finestra; ++i)
-        QTest::qWait(10);
-    ASSERT_EQ(QApplication::activeWindow(), finestra);
-}
+void attiva(QWidget* finestra) { ASSERT_TRUE(testsupport::activateAndWait(finestra)); }
 
 // The keyboard goes to the drawing window, as a click on its menu bar gives
 // it under a window manager.

@@ -75,16 +75,8 @@ protected:
 
     static QPoint posizione(const QWidget* w) { return w->pos(); }
 
-    // Activates a window of the program and waits until it is the program's
-    // active window. (QTest::qWaitForWindowActive would not wait for the
-    // drawing window: it counts as active while its numeric editor is.)
-    static void attiva(QWidget* finestra)
-    {
-        finestra->activateWindow();
-        for (int i = 0; i < 100 && QApplication::activeWindow() != finestra; ++i)
-            QTest::qWait(10);
-        ASSERT_EQ(QApplication::activeWindow(), finestra);
-    }
+    // Activates a window of the program and waits until it is the active one.
+    static void attiva(QWidget* finestra) { ASSERT_TRUE(testsupport::activateAndWait(finestra)); }
 
     // A click on a button, as the user makes it.
     static void premi(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }

@@ -75,6 +75,14 @@ void processEvents()
     QCoreApplication::processEvents();
 }
 
+bool activateAndWait(QWidget* window)
+{
+    window->activateWindow();
+    for (int i = 0; i < 100 && QApplication::activeWindow() != window; ++i)
+        QTest::qWait(10);
+    return QApplication::activeWindow() == window;
+}
+
 FileSizeLimit::FileSizeLimit(long long bytes)
 {
     std::signal(SIGXFSZ, SIG_IGN);

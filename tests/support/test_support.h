@@ -22,6 +22,12 @@ std::vector<Segment> segmentsOf(const std::vector<platform::DrawItem>& items);
 // Lets queued paint and deferred-delete events run.
 void processEvents();
 
+// Activates a window of the program and waits until it is the program's
+// active window; true once it is. (QTest::qWaitForWindowActive would not
+// wait for the drawing window: it counts as active while a floating window
+// it owns is.)
+bool activateAndWait(QWidget* window);
+
 // A click in the middle of a widget, and a key pressed and released on it,
 // as the window system hands them over: queued for whoever processes
 // events next.
