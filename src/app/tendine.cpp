@@ -81,13 +81,15 @@ void editFocused(EditCommand command)
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(target)) {
         applyToText(plain, command);
     }
-    // The field's window is asked to be the active one even when it seems to
-    // be: a click on the drawing window's menu bar asked for the drawing
-    // window, and on a bare display that activation arrives only once the
-    // menu has gone, after the command. The keyboard stays where the user
-    // typed, and the Return after a paste presses "ok".
-    if (target)
+    // The field's window comes forward and is asked to be the active one,
+    // even when it seems to be: a click on the drawing window's menu bar
+    // asked for the drawing window, and on a bare display that activation
+    // arrives only once the menu has gone, after the command. The keyboard
+    // stays where the user typed, and the Return after a paste presses "ok".
+    if (target) {
+        target->window()->raise();
         target->window()->activateWindow();
+    }
 }
 
 // The bar's and the menus' look. A separator keeps its item text "-", but

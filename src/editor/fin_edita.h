@@ -29,7 +29,7 @@ public:
     EditFieldIntero* ultimoCampo() const { return m_ultimoCampo ? m_ultimoCampo : efxdelta; }
     // An Edit command chosen while a button here (or the drawing window) has
     // the keyboard works on the delta field that last had it, which takes
-    // the keyboard back, the window active.
+    // the window's focus back.
     platform::EditField* takeEditCommand() override;
 
     EditFieldIntero* efxdelta = nullptr;

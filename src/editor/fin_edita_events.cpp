@@ -67,7 +67,6 @@ platform::EditField* fin_edita::takeEditCommand()
     if (!isVisible())
         return nullptr;
     EditFieldIntero* campo = ultimoCampo();
-    showAndActivate();
     campo->setFocus(Qt::OtherFocusReason);
     return campo;
 }

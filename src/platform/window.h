@@ -96,8 +96,9 @@ public:
 
     // An Edit command (undo, cut, copy, paste, clear) chosen while this
     // window has the keyboard and no text field has it: the field the
-    // command works on, given the keyboard (its window shown and active), or
-    // nullptr when the command has no field to work on here.
+    // command works on, given the focus of its window (the command then
+    // brings that window forward), or nullptr when the command has no field
+    // to work on here.
     virtual EditField* takeEditCommand() { return nullptr; }
 
     // Closes the window on the program's own behalf. A close request from
