@@ -16,6 +16,8 @@ public:
     // Shows the end point of the typed deltas: read-outs, end marker and
     // rubber band.
     void edita_numerico();
+    // The read-outs X and Y show the end point (Forme::xgr, Forme::ygr).
+    void mostra_posizione();
 
     // A delta field's text became the element's delta; run after every key
     // and every edit of the field, so the delta always equals the text.

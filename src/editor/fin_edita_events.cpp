@@ -102,12 +102,7 @@ void fin_edita::edita_numerico()
     // stores the element that ends there, and the next one starts there. An
     // end beyond the largest number cannot be placed ("ok" refuses it); the
     // read-outs then stay on the start.
-    const auto fine = [](double inizio, double delta) {
-        const double x = inizio + delta;
-        return std::isfinite(x) ? x : inizio;
-    };
-    Forme::xgr = fine(Forme::xprec, Forme::dx);
-    Forme::ygr = fine(Forme::yprec, Forme::dy);
+    Forme::segui_fine();
 
     // Only the end marker goes through whole pixels from the origin.
     const int ex = platform::CInt(Forme::xgr * zmfct);
@@ -116,10 +111,15 @@ void fin_edita::edita_numerico()
     fin_principale& principale = fin_principale::instance();
     etichette::collocaSuPixel(principale.pointer, ex, ey, ez);
 
-    testox->setText(QStringLiteral("X: ") + platform::StrTwoDecimals(Forme::xgr));
-    testoy->setText(QStringLiteral("Y: ") + platform::StrTwoDecimals(Forme::ygr));
+    mostra_posizione();
 
     disegna_cosa(Forme::forma);
+}
+
+void fin_edita::mostra_posizione()
+{
+    testox->setText(QStringLiteral("X: ") + platform::StrTwoDecimals(Forme::xgr));
+    testoy->setText(QStringLiteral("Y: ") + platform::StrTwoDecimals(Forme::ygr));
 }
 
 void fin_edita::bot_scorri_Action(int index)

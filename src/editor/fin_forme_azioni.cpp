@@ -40,8 +40,18 @@ void fin_forme::bot_forma_Action(int index)
 {
     if (index < 0 || index > 5)
         return;
+    // In edit mode the choice retypes the selected element.
+    const bool ritipo = Forme::selezione_valida();
     if (!Forme::sceltaforma(index))
         return;
+    if (ritipo) {
+        // The drawing shows the element in its new kind only: the old kind
+        // leaves no trace, and the selected element is shown again as
+        // stepping to it shows it.
+        Geometria::disegna_griglia();
+        fin_principale::instance().aggiorna_puntini();
+        return;
+    }
     // The current element again, in its new kind, as the live preview.
     Geometria::disegna_cosa(Forme::forma);
 }

@@ -29,6 +29,11 @@ public:
     // wiped the rubber band.
     void mostra_corrente();
 
+    // The current element after a rebuild of the drawing moved its start:
+    // the markers on its start and end, shown or not, and the numeric
+    // editor's read-outs on its end. The delta fields are left alone.
+    void segui_corrente();
+
     // An Edit command chosen while the drawing window has the keyboard.
     platform::EditField* takeEditCommand() override;
 

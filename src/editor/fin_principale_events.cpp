@@ -137,8 +137,7 @@ void fin_principale::Event_MouseMove(int x, int y)
     fin_edita& editor = fin_edita::instance();
     editor.efxdelta->setTextFromProgram(platform::Str15Digits(Forme::dx));
     editor.efydelta->setTextFromProgram(platform::Str15Digits(Forme::dy));
-    editor.testox->setText(QStringLiteral("X: ") + platform::StrTwoDecimals(Forme::xgr));
-    editor.testoy->setText(QStringLiteral("Y: ") + platform::StrTwoDecimals(Forme::ygr));
+    editor.mostra_posizione();
 
     disegna_cosa(Forme::forma);
 }
@@ -186,6 +185,12 @@ void fin_principale::mostra_corrente()
     }
     collocaMarcatori();
     mostraDelta();
+}
+
+void fin_principale::segui_corrente()
+{
+    collocaMarcatori();
+    fin_edita::instance().mostra_posizione();
 }
 
 void fin_principale::collocaInizio()

@@ -37,6 +37,7 @@ public:
     void scrivi_etichetta(const QString& testo) override { fin_edita::instance().txtforma->setText(testo); }
     void scrivi_tipo(const QString& testo) override { fin_edita::instance().txttipo->setText(testo); }
     void aggiorna_bottoni() override { fin_edita::instance().aggiorna_bottoni(); }
+    void mostra_corrente() override { fin_principale::instance().segui_corrente(); }
 };
 
 } // namespace

@@ -116,5 +116,9 @@ QColor colore_secondo();
 void caricaelemento(const ElementRow& row);
 // Loads only a row's start and extent, leaving the current kind alone.
 void carica_posizione(const ElementRow& row);
+// The end point (xgr, ygr) becomes the current element's end: its start
+// plus its deltas, exactly. An end beyond the largest number cannot be
+// placed; the start stands in for it in that coordinate.
+void segui_fine();
 
 } // namespace Forme

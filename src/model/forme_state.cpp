@@ -2,6 +2,8 @@
 
 #include "platform/conversions.h"
 
+#include <cmath>
+
 namespace Forme {
 
 ElementTable polilinea;
@@ -49,6 +51,16 @@ void carica_posizione(const ElementRow& row)
     dy = row[kDY];
     zprec = row[kZ0];
     dz = row[kDZ];
+}
+
+void segui_fine()
+{
+    const auto fine = [](double inizio, double delta) {
+        const double x = inizio + delta;
+        return std::isfinite(x) ? x : inizio;
+    };
+    xgr = fine(xprec, dx);
+    ygr = fine(yprec, dy);
 }
 
 } // namespace Forme

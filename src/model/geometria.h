@@ -50,9 +50,13 @@ void disegna_cosa(int kind);
 // installs it as the main window's backdrop. The chain is also drawn live,
 // each element over a refreshed window, so the last one stays there. With a
 // chain, the current element then starts at the insertion point or
-// selection and has the extent of the chain's last element, until the
-// pointer or the numeric editor gives it another.
+// selection; its kind and deltas stay as they were, the ones the numeric
+// editor shows. In add mode its end point (Forme::xgr, Forme::ygr) follows
+// the new start and the screen shows it.
 void disegna_griglia();
+// The same rebuild, leaving the end point and what the screen shows of it
+// alone: an add that inserts keeps the end of the element it stored on show.
+void ricostruisci_sfondo();
 
 // The pixel positions of the grid lines on one axis, from the origin outwards
 // to each side (the line through the origin comes once per side); empty when

@@ -94,12 +94,9 @@ void disegna_catena()
     disegno_principale(true).righe(polilinea, q, modifica ? q : poli_d);
     if (q <= 0)
         return;
-    // The current element keeps the last element's extent and starts at the
-    // insertion point, or at the selection.
-    const ElementRow& ultima = polilinea.row(q - 1);
-    dx = ultima[kDX];
-    dy = ultima[kDY];
-    dz = ultima[kDZ];
+    // The current element starts at the insertion point, or at the
+    // selection. Its kind and deltas are what the numeric editor shows, and
+    // stay so: "ok" stores what the fields show.
     const int d = std::clamp(poli_d, 0, q);
     if (d < q) {
         const ElementRow& r = polilinea.row(d);
@@ -116,7 +113,7 @@ void disegna_catena()
 
 } // namespace
 
-void disegna_griglia()
+void ricostruisci_sfondo()
 {
     // What was drawn live belongs to the drawing being replaced: the
     // rebuild wipes it, so an empty chain leaves no rubber band behind.
@@ -132,6 +129,18 @@ void disegna_griglia()
     Forme::adegua_modo();
     Schermo::schermo().aggiorna_bottoni();
     Schermo::schermo().setBackdrop(griglia);
+}
+
+void disegna_griglia()
+{
+    ricostruisci_sfondo();
+    // In add mode the element "ok" would add now starts elsewhere: its end
+    // and its markers follow. Edit mode shows the selected element instead,
+    // which its callers load after the rebuild.
+    if (!Forme::modifica && Forme::poli_q > 0) {
+        Forme::segui_fine();
+        Schermo::schermo().mostra_corrente();
+    }
 }
 
 } // namespace Geometria

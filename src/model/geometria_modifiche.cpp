@@ -132,7 +132,7 @@ void elemento_aggiungi()
     ++poli_q;
     ++poli_d;
     if (poli_d != poli_q)
-        disegna_griglia();
+        ricostruisci_sfondo();
     Schermo::schermo().setBackdrop(griglia);
     aggiorna_etichetta();
 

@@ -15,6 +15,7 @@ public:
     void scrivi_etichetta(const QString&) override {}
     void scrivi_tipo(const QString&) override {}
     void aggiorna_bottoni() override {}
+    void mostra_corrente() override {}
 };
 
 Nessuno nessuno;

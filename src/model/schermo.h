@@ -33,6 +33,12 @@ public:
     virtual void scrivi_etichetta(const QString& testo) = 0;
     virtual void scrivi_tipo(const QString& testo) = 0;
     virtual void aggiorna_bottoni() = 0;
+
+    // The current element after a rebuild of the drawing has moved its
+    // start: the numeric editor's read-outs show its end (Forme::xgr,
+    // Forme::ygr) and the markers stand on its start and end, whether shown
+    // or not. The delta fields are left as they are: they show its deltas.
+    virtual void mostra_corrente() = 0;
 };
 
 // The screen the model draws on. Until one is registered a screen that

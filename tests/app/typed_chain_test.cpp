@@ -9,6 +9,7 @@
 #include "editor/fin_edita.h"
 #include "editor/fin_principale.h"
 #include "platform/conversions.h"
+#include "support/text_entry.h"
 
 #include <QTest>
 #include <cmath>
@@ -21,13 +22,7 @@ fin_forme& palette() { return fin_forme::instance(); }
 
 void premi(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-// A value typed over the whole field, as the user replaces it.
-void digita(EditFieldIntero* field, const char* text)
-{
-    QTest::mouseClick(field, Qt::LeftButton);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(field, QString::fromLatin1(text));
-}
+void digita(EditFieldIntero* field, const char* text) { testsupport::typeOver(field, QString::fromLatin1(text)); }
 
 // ΔX and ΔY typed, then "ok".
 void elemento(const char* dx, const char* dy)

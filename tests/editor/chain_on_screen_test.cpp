@@ -177,6 +177,17 @@ TEST_F(ChainOnScreen, TheEditorsScreenCarriesEachRequestToItsWindow)
     EXPECT_EQ(segmentiVivi()[0].y2, 35);
     s.Refresh();
     EXPECT_TRUE(segmentiVivi().empty());
+
+    // The current element after a rebuild: the markers on its start (10, 0)
+    // and its end (30, 15) raised by 5 mm, the read-outs on the end point.
+    Forme::caricaelemento({0, 10, 0, 20, 15, 0, 5});
+    Forme::xgr = 30;
+    Forme::ygr = 15;
+    s.mostra_corrente();
+    EXPECT_EQ(posizione(principale().prepointer), QPoint(300 + 10 - 2, 200 - 2));
+    EXPECT_EQ(posizione(principale().pointer), QPoint(300 + 35 - 2, 200 - 20 - 2));
+    EXPECT_EQ(edita().testox->text(), "X: 30");
+    EXPECT_EQ(edita().testoy->text(), "Y: 15");
 }
 
 } // namespace

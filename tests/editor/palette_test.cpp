@@ -62,9 +62,13 @@ TEST_F(Palette, ChoosingAToolTwiceTakesItsSecondVariant)
     EXPECT_EQ(edita().txtforma->text(), "0 Torus");
 }
 
+// A retype in edit mode shows the element in its new kind only: the
+// drawing is what stepping away and back shows, with no trace of the old
+// kind, and the live preview is the selected element.
 TEST_F(Palette, InEditModeAToolRetypesTheSelectedElementAndMarksTheDocument)
 {
-    catena({{0, 0, 0, 20, 0, 0, 0}, {2, 20, 0, 20, 20, 0, 0}});
+    // A line, a quarter curve and a double curve; the quarter curve selected.
+    catena({{0, 0, 0, 20, 0, 0, 0}, {2, 20, 0, 40, 40, 0, 0}, {4, 60, 40, 40, 40, 0, 0}});
     modoModifica(1);
     principale().aggiorna_puntini();
     const platform::PicturePtr backdrop = Geometria::griglia;
@@ -73,12 +77,25 @@ TEST_F(Palette, InEditModeAToolRetypesTheSelectedElementAndMarksTheDocument)
 
     EXPECT_EQ(Forme::polilinea(1, kKind), 4.0);
     EXPECT_EQ(Forme::polilinea(0, kKind), 0.0);
-    EXPECT_DOUBLE_EQ(Forme::polilinea(1, kDX), 20);
+    EXPECT_DOUBLE_EQ(Forme::polilinea(1, kDX), 40);
     EXPECT_TRUE(Globali::filemodificato);
-    // The backdrop keeps the old kind until its next rebuild; the preview
-    // shows the new one.
-    EXPECT_EQ(Geometria::griglia, backdrop);
-    EXPECT_EQ(segmentiVivi().size(), 16u);
+    EXPECT_NE(Geometria::griglia, backdrop);
+    // The preview: the selected element as a double curve, in blue as edit
+    // mode draws the selection.
+    const auto preview = segmentiVivi();
+    ASSERT_EQ(preview.size(), 16u);
+    EXPECT_EQ(preview.front().x1, 320);
+    EXPECT_EQ(preview.front().y1, 200);
+    EXPECT_NEAR(preview.back().x2, 360, 0.5);
+    EXPECT_NEAR(preview.back().y2, 160, 0.5);
+    testsupport::processEvents();
+    const QImage retyped = area()->grab().toImage();
+
+    premi(edita().bot_scorri(1));
+    premi(edita().bot_scorri(2));
+    ASSERT_EQ(Forme::poli_d, 1);
+    testsupport::processEvents();
+    EXPECT_EQ(area()->grab().toImage(), retyped);
 }
 
 // The frame's colour tells the variant that the next element or a retype
@@ -246,31 +263,38 @@ INSTANTIATE_TEST_SUITE_P(Chain, ModeSwitch,
 // Back in add mode the element to come starts at the insertion point and
 // has the extent of the chain's last element until the pointer moves: the
 // numeric editor shows it, the end marker stands on it, and "ok" adds it.
-TEST_F(Palette, LeavingEditModeOffersTheLastElementsExtent)
+// Back in add mode the fields show the element that was selected, and "ok"
+// adds what they show from the new insertion point.
+TEST_F(Palette, LeavingEditModeOffersTheSelectedElementsExtent)
 {
     catena({{0, 0, 0, 10, 0, 0, 0}, {0, 10, 0, 0, 20, 0, 3}, {0, 10, 20, 7, -5, 3, 2}});
-    modoModifica(0);
+    modoModifica(1);
+    principale().aggiorna_puntini();
     premi(palette().bot_sel);
 
-    EXPECT_EQ(edita().efxdelta->text(), "7");
-    EXPECT_EQ(edita().efydelta->text(), "-5");
-    EXPECT_EQ(edita().efzdelta->text(), "2");
-    EXPECT_EQ(edita().txtforma->text(), "1 Line");
-    // The start marker on (10, 0) mm, the end marker on (17, -5) mm raised
-    // by 2: two pixels left of and above each point at zoom 1.
-    EXPECT_EQ(posizione(principale().prepointer), QPoint(308, 198));
-    EXPECT_EQ(posizione(principale().pointer), QPoint(317, 201));
+    EXPECT_EQ(edita().efxdelta->text(), "0");
+    EXPECT_EQ(edita().efydelta->text(), "20");
+    EXPECT_EQ(edita().efzdelta->text(), "3");
+    EXPECT_EQ(edita().txtforma->text(), "2 Line");
+    // The element "ok" adds starts at the end of the one that was selected,
+    // (10, 20) mm raised by 3, and ends at (10, 40) raised by 6: the
+    // read-outs and the markers (two pixels left of and above each point at
+    // zoom 1) show it.
+    EXPECT_EQ(edita().testox->text(), "X: 10");
+    EXPECT_EQ(edita().testoy->text(), "Y: 40");
+    EXPECT_EQ(posizione(principale().prepointer), QPoint(311, 175));
+    EXPECT_EQ(posizione(principale().pointer), QPoint(314, 152));
 
     edita().bot_scorri(4)->click();
     ASSERT_EQ(Forme::poli_q, 4);
-    EXPECT_EQ(Forme::polilinea.row(1), (ElementRow{0, 10, 0, 7, -5, 0, 2}));
+    EXPECT_EQ(Forme::polilinea.row(2), (ElementRow{0, 10, 20, 0, 20, 3, 3}));
 
     // The pointer gives the next element its own extent, from the start
-    // the add left: the end of the element it added, (17, -5) mm.
+    // the add left: the end of the element it added, (10, 40) mm.
     entra();
     muovi(340, 190);
-    EXPECT_EQ(edita().efxdelta->text(), "23");
-    EXPECT_EQ(edita().efydelta->text(), "15");
+    EXPECT_EQ(edita().efxdelta->text(), "30");
+    EXPECT_EQ(edita().efydelta->text(), "-30");
 }
 
 TEST_F(Palette, EditModeIsRefusedWithoutElements)

@@ -318,17 +318,28 @@ TEST_F(View, TurningAnEmptyChainChangesNothing)
     EXPECT_EQ(Forme::poli_q, 0);
 }
 
-TEST_F(View, ATransformInAddModeLeavesTheMarkersAndInEditModeShowsTheSelection)
+// After a transform the markers stand on the element "ok" would add: in add
+// mode the typed deltas from the transformed chain's end, in edit mode the
+// selected element.
+TEST_F(View, ATransformPutsTheMarkersOnTheCurrentElement)
 {
     catena({{0, 0, 0, 10, 0, 0, 0}, {0, 10, 0, 10, 0, 0, 0}});
     Forme::poli_d = 2;
-    principale().pointer->move(55, 66);
+    QTest::keyClicks(edita().efxdelta, QStringLiteral("25"));
+    QTest::keyClicks(edita().efydelta, QStringLiteral("5"));
+    ASSERT_EQ(Forme::dx, 25);
+    ASSERT_EQ(Forme::dy, 5);
     premi(palette().bot_move(3));
-    EXPECT_EQ(posizione(principale().pointer), QPoint(55, 66));
+    // Turned left, the chain ends at (0, 20); the element from there to
+    // (25, 25), each marker two pixels left of and above its point.
+    EXPECT_EQ(posizione(principale().prepointer), QPoint(300 - 2, 200 - 20 - 2));
+    EXPECT_EQ(posizione(principale().pointer), QPoint(300 + 25 - 2, 200 - 25 - 2));
+    EXPECT_EQ(edita().testox->text(), "X: 25");
+    EXPECT_EQ(edita().testoy->text(), "Y: 25");
 
     modoModifica(0);
     premi(palette().bot_move(3));
-    // Element 0 was (10, 0), turned left twice: (-10, 0).
+    // Element 0 was (0, 10), turned left: (-10, 0).
     EXPECT_EQ(edita().efxdelta->text(), "-10");
     EXPECT_EQ(posizione(principale().pointer), QPoint(300 - 10 - 2, 200 - 2));
 }

@@ -229,7 +229,10 @@ TEST_F(Backdrop, RaisedElementShowsShadowAndTickInViolet)
 }
 
 // Where the rebuild leaves the current element; the navigation buttons are
-// asked to follow once, and the new picture is shown.
+// asked to follow once, and the new picture is shown. The kind and the
+// deltas are the ones the numeric editor shows, whatever the chain holds:
+// in add mode the end point follows the new start, and the screen is asked
+// to show it; edit mode shows the selection, loaded by the caller.
 struct AfterRebuild {
     const char* name;
     bool edit;
@@ -247,18 +250,28 @@ TEST_P(BackdropAfter, CurrentStartFlagsButtonsAndBackdrop)
     // Starts (0, 0, 0), (50, 0, 1), (50, 50, 3), (100, 50, 6); end (100, 100, 10).
     setChain({{0, 50, 0, 1}, {0, 0, 50, 2}, {0, 50, 0, 3}, {6, 0, 50, 4}});
     Forme::poli_d = c.d;
-    Forme::forma = 9;
+    // The deltas typed: 35 and 15, with a fraction that a row never holds.
+    setCurrent(9, -7, -7, 35, 15.25, -7, 0.5);
+    Forme::xgr = Forme::ygr = -99;
     Forme::modifica = c.edit;
 
     Geometria::disegna_griglia();
     EXPECT_EQ(Forme::xprec, c.x);
     EXPECT_EQ(Forme::yprec, c.y);
     EXPECT_EQ(Forme::zprec, c.z);
-    // The deltas are the last row's; the kind is not touched.
-    EXPECT_EQ(Forme::dx, 0.0);
-    EXPECT_EQ(Forme::dy, 50.0);
-    EXPECT_EQ(Forme::dz, 4.0);
+    EXPECT_EQ(Forme::dx, 35.0);
+    EXPECT_EQ(Forme::dy, 15.25);
+    EXPECT_EQ(Forme::dz, 0.5);
     EXPECT_EQ(Forme::forma, 9);
+    if (c.edit) {
+        EXPECT_EQ(Forme::xgr, -99.0);
+        EXPECT_EQ(schermo().correnteMostrato, 0);
+    } else {
+        EXPECT_EQ(Forme::xgr, c.x + 35);
+        EXPECT_EQ(Forme::ygr, c.y + 15.25);
+        EXPECT_EQ(schermo().correnteMostrato, 1);
+        EXPECT_EQ(schermo().fineMostrata, QPointF(c.x + 35, c.y + 15.25));
+    }
     EXPECT_EQ(schermo().bottoniAggiornati, 1);
     EXPECT_EQ(schermo().dAlleBottoni, c.d);
     EXPECT_EQ(schermo().sfondo, Geometria::griglia);
@@ -285,6 +298,7 @@ TEST_F(Backdrop, EmptyChainLeavesTheCurrentElementAndShowsTheNewPicture)
     EXPECT_EQ(Forme::dy, 4.5);
     EXPECT_EQ(Forme::zprec, 5.5);
     EXPECT_EQ(Forme::dz, 6.5);
+    EXPECT_EQ(schermo().correnteMostrato, 0);
     EXPECT_TRUE(live().empty());
 
     // A new picture, handed to the screen: the grid lines through the

@@ -184,19 +184,21 @@ TEST_P(AddInsertion, FollowingElementsMoveAndTheInsertionPointAdvances)
     EXPECT_EQ(Forme::forma, 2);
     EXPECT_EQ(schermo().sfondo, Geometria::griglia);
 
-    // Before the end the backdrop is rebuilt, its deltas left in the current
-    // element and the moved elements set apart; at the end the new element
-    // is only drawn into the picture there was.
+    // The next element has the same extent, the one the numeric editor
+    // shows, and the end point shown stays the one the element was added
+    // at, whether the backdrop was rebuilt or not.
+    EXPECT_EQ(Forme::dx, 20.0);
+    EXPECT_EQ(Forme::dy, 10.0);
+    EXPECT_EQ(Forme::dz, 5.0);
+    EXPECT_EQ(Forme::xgr, x0 + 20.4);
+    EXPECT_EQ(Forme::ygr, y0 + 9.7);
+    EXPECT_EQ(schermo().correnteMostrato, 0);
+
+    // Before the end the backdrop is rebuilt, the moved elements set apart;
+    // at the end the new element is only drawn into the picture there was.
     const bool appended = d == 3;
     EXPECT_EQ(Geometria::griglia == picture, appended);
-    if (appended) {
-        EXPECT_EQ(Forme::dx, 20.0);
-        EXPECT_EQ(Forme::dy, 10.0);
-        EXPECT_EQ(Forme::dz, 5.0);
-    } else {
-        EXPECT_EQ(Forme::dx, 30.0);
-        EXPECT_EQ(Forme::dy, 0.0);
-        EXPECT_EQ(Forme::dz, 0.0);
+    if (!appended) {
         // The last element, a line 30 mm long raised 7 mm, after the insertion point.
         const ElementRow& last = Forme::polilinea.row(3);
         const int x = 400 + static_cast<int>(last[kX0] + 15 + last[kZ0]);

@@ -17,6 +17,8 @@ void SchermoFinto::azzera()
     bottoniAggiornati = 0;
     qAlleBottoni = dAlleBottoni = -1;
     modoMostrato.reset();
+    correnteMostrato = 0;
+    fineMostrata.reset();
 }
 
 void SchermoFinto::disegna_segmento(const platform::CurveShape& segmento, int x, int y)
@@ -41,6 +43,12 @@ void SchermoFinto::aggiorna_bottoni()
     ++bottoniAggiornati;
     qAlleBottoni = Forme::poli_q;
     dAlleBottoni = Forme::poli_d;
+}
+
+void SchermoFinto::mostra_corrente()
+{
+    ++correnteMostrato;
+    fineMostrata = QPointF(Forme::xgr, Forme::ygr);
 }
 
 } // namespace testsupport

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QPointF>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -35,6 +36,10 @@ public:
     // The mode the palette was last asked to show (true for edit mode),
     // unset before a request.
     std::optional<bool> modoMostrato;
+    // How often the current element was shown after a rebuild moved it,
+    // and its end point at the last time (unset before one).
+    int correnteMostrato = 0;
+    std::optional<QPointF> fineMostrata;
 
     void disegna_segmento(const platform::CurveShape& segmento, int x, int y) override;
     void Refresh() override;
@@ -45,6 +50,7 @@ public:
     void scrivi_etichetta(const QString& testo) override;
     void scrivi_tipo(const QString& testo) override;
     void aggiorna_bottoni() override;
+    void mostra_corrente() override;
 
 private:
     platform::Graphics m_superficie;

@@ -68,4 +68,11 @@ void enterText(Via via, QLineEdit* field, const QString& text, bool inFront)
     }
 }
 
+void typeOver(QLineEdit* field, const QString& text)
+{
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+}
+
 } // namespace testsupport

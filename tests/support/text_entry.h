@@ -8,6 +8,10 @@
 
 namespace testsupport {
 
+// A value typed over the whole field, as the user replaces it: a click into
+// the field, Ctrl+A, then the keys.
+void typeOver(QLineEdit* field, const QString& text);
+
 // The roads text comes by, besides the keys.
 enum class Via { CtrlV, EditMenu, ContextMenu, Drop };
 const char* nameOf(Via via);
