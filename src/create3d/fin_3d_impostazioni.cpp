@@ -48,16 +48,21 @@ void fin_3d::bot_exp_Action(int index)
     aggiornadati();
 }
 
-void fin_3d::slcrea3d_ValueChanged(int)
+// A slider holds whole values within its ends only, so the one the user
+// moved stores its own setting and leaves the other two alone: a fractional
+// revolution angle or a resolution beyond a slider's ends stays as the
+// document holds it.
+void fin_3d::slcrea3d_ValueChanged(int index)
 {
     const SegnaSeCambiano segna;
-    daticreatred[0] = slcrea3d(0)->value();
-    daticreatred[1] = slcrea3d(1)->value();
-    daticreatred[10] = slcrea3d(2)->value();
-    StaticTesto(0)->setText(Str15Digits(daticreatred[0]));
-    StaticTesto(1)->setText(Str15Digits(daticreatred[1]));
-    efdatialfa3d(10)->setTextFromProgram(Str15Digits(daticreatred[10]));
-    arcorivo(CInt(daticreatred[10]));
+    if (index == 2) {
+        daticreatred[10] = slcrea3d(2)->value();
+        efdatialfa3d(10)->setTextFromProgram(Str15Digits(daticreatred[10]));
+        arcorivo(CInt(daticreatred[10]));
+        return;
+    }
+    daticreatred[index] = slcrea3d(index)->value();
+    StaticTesto(index)->setText(Str15Digits(daticreatred[index]));
 }
 
 void fin_3d::CheckB_Action(int index)

@@ -13,7 +13,7 @@ Impostazioni3d impostazioni_da_dati(const Dati3d& dati, int profopath)
     s.scalaProfilo = dati[2];
     s.scalaPercorso = dati[4];
     s.opzioni = {dati[6] == 2.0, dati[7] == 2.0, dati[8] == 2.0, dati[9] == 2.0};
-    s.angoloRivoluzione = CInt(dati[10]);
+    s.angoloRivoluzione = dati[10];
     s.rotazioneX = dati[11];
     s.rotazioneY = dati[12];
     s.rotazioneZ = dati[13];

@@ -32,8 +32,8 @@ struct Impostazioni3d {
     // Multipliers of the profile's and of the path's coordinates.
     double scalaProfilo = 1.0;
     double scalaPercorso = 1.0;
-    // The revolution's angle, whole degrees.
-    int angoloRivoluzione = 180;
+    // The revolution's angle in degrees, as the document holds it.
+    double angoloRivoluzione = 180.0;
     // The rotations about x, y and z, in degrees.
     double rotazioneX = 0.0, rotazioneY = 0.0, rotazioneZ = 0.0;
     // Degrees added to the path's start and end directions.
@@ -47,8 +47,8 @@ struct Impostazioni3d {
 };
 
 // The settings the slots hold, for the solid profopath: arc resolutions
-// (0, 1) and the revolution angle (10) truncated to whole numbers, scale
-// multipliers (2, 4), options (6..9, on when 2.0), rotations (11..13), path
+// (0, 1) truncated to whole numbers, scale multipliers (2, 4), options
+// (6..9, on when 2.0), the revolution angle (10), rotations (11..13), path
 // angles (14, 15) and offsets (16, 17). The percent slots 3 and 5 and the
 // unused 18..20 play no part.
 Impostazioni3d impostazioni_da_dati(const Dati3d& dati, int profopath);

@@ -10,7 +10,8 @@ namespace esportazione {
 
 namespace {
 
-// The three rotations and "REVOLVE n, alpha, mask".
+// The three rotations and "REVOLVE n, alpha, mask". The angle is written as
+// the rotations are, its fraction included.
 std::string testa(Generatore& g, std::size_t n)
 {
     std::string t;
@@ -18,7 +19,7 @@ std::string testa(Generatore& g, std::size_t n)
     t += "REVOLVE ";
     testo::appendInt(t, static_cast<int>(n));
     t += ", ";
-    testo::appendInt(t, g.imp.angoloRivoluzione);
+    testo::appendNum(t, g.imp.angoloRivoluzione, g.nonFinito);
     t += ", ";
     testo::appendInt(t, scrittura::maschera(g.imp.opzioni, 15));
     return t;

@@ -202,8 +202,9 @@ TEST_F(Create3d, OffsetRedrawsTheProfilePreviewOnlyWhenItChanged)
     EXPECT_EQ(daticreatred[17], 12.5);
 }
 
-// Moving any slider stores all three, refreshes both read-outs, the
-// revolution angle field and the pictogram.
+// Each slider stores its value in its own slot and shows it: the
+// resolutions in their read-outs, the revolution angle in its field and
+// the pictogram.
 TEST_F(Create3d, SlidersStoreTheirValues)
 {
     fin_3d& w = tuttoAbilitato(1);
@@ -223,6 +224,56 @@ TEST_F(Create3d, SlidersStoreTheirValues)
     EXPECT_EQ(daticreatred[0], 9.0);
     EXPECT_EQ(daticreatred[1], 28.0);
 }
+
+// A slider holds whole values within its ends only. The one the user moves
+// changes its own setting alone; the other two keep what the document
+// holds, here a profile resolution of 1 (below the sliders' 3), a path
+// resolution of 1000 (beyond their 128) and a revolution angle of 22.5, and
+// what shows them is not rewritten.
+struct Cursore {
+    int slider;
+    bool clickRight; // where on the track, away from the handle
+};
+
+void PrintTo(const Cursore& c, std::ostream* os) { *os << "slider " << c.slider; }
+
+class SliderMoved : public Create3dWithParam<Cursore> {};
+
+TEST_P(SliderMoved, ChangesOnlyItsOwnSetting)
+{
+    const Cursore& c = GetParam();
+    daticreatred[0] = 1;
+    daticreatred[1] = 1000;
+    daticreatred[10] = 22.5;
+    fin_3d& w = tuttoAbilitato(1);
+    ASSERT_FALSE(Globali::filemodificato);
+    const esportazione::Dati3d before = daticreatred;
+    const QImage pittogramma = w.pittogramma();
+
+    platform::Slider* s = w.slcrea3d(c.slider);
+    const int value = s->value();
+    QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(c.clickRight ? s->width() - 3 : 3, s->height() / 2));
+    ASSERT_NE(s->value(), value);
+    const QString moved = QString::number(s->value());
+
+    const int slotDi[] = {0, 1, 10}; // each slider's slot
+    for (int i = 0; i < esportazione::kDatiCount; ++i)
+        EXPECT_EQ(daticreatred[i], i == slotDi[c.slider] ? s->value() : before[i]) << "slot " << i;
+    EXPECT_EQ(w.StaticTesto(0)->text(), c.slider == 0 ? moved : "1");
+    EXPECT_EQ(w.StaticTesto(1)->text(), c.slider == 1 ? moved : "1000");
+    EXPECT_EQ(w.efdatialfa3d(10)->text(), c.slider == 2 ? moved : "22.5");
+    EXPECT_EQ(w.pittogramma() != pittogramma, c.slider == 2);
+    EXPECT_TRUE(Globali::filemodificato);
+
+    // The statement turns by the angle the document holds.
+    press(w.PushButton3);
+    const QString text = platform::clipboardText();
+    EXPECT_TRUE(text.contains(QStringLiteral("\rREVOLVE 2, ") + (c.slider == 2 ? moved : "22.5") + ", "))
+        << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Create3d, SliderMoved,
+                         ::testing::Values(Cursore{0, true}, Cursore{1, false}, Cursore{2, true}));
 
 TEST_F(Create3d, OptionBoxesStoreTwoOrOne)
 {

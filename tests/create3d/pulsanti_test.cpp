@@ -4,6 +4,7 @@
 #include "fin3d_fixture.h"
 
 #include "model/documento.h"
+#include "platform/conversions.h"
 #include "platform/files.h"
 #include "platform/system.h"
 
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 
 using namespace fin3dtest;
 using esportazione::daticreatred;
@@ -583,6 +585,29 @@ TEST_F(Create3d, GeneratorTakesTheWindowsValuesFirst)
     w.PushButton3->click();
     EXPECT_TRUE(platform::clipboardText().contains(QRegularExpression("REVOLVE \\d+, 360, ")));
 }
+
+// The revolution angle typed into its field reaches the copied statement as
+// the field shows it and the document holds it, fraction included; the
+// slider stands at its whole degrees, 1 at least.
+class CopiedRevolutionAngle : public Create3dWithParam<const char*> {};
+
+TEST_P(CopiedRevolutionAngle, IsTheTypedAngle)
+{
+    const QString typed = QString::fromLatin1(GetParam());
+    storeProfile(1);
+    fin_3d& w = shown();
+    press(w.bot_exp(1));
+    type(w.efdatialfa3d(10), typed);
+    platform::setClipboardText(QString());
+    press(w.PushButton3);
+    const QString text = platform::clipboardText();
+    EXPECT_TRUE(text.contains(QStringLiteral("\rREVOLVE 2, ") + typed + QStringLiteral(", "))) << text.toStdString();
+    EXPECT_EQ(w.efdatialfa3d(10)->text(), typed);
+    EXPECT_EQ(daticreatred[10], platform::Val(typed));
+    EXPECT_EQ(w.slcrea3d(2)->value(), platform::CInt(std::max(1.0, platform::Val(typed))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Create3d, CopiedRevolutionAngle, ::testing::Values("22.5", "0.5", "90", "359.75"));
 
 TEST_F(Create3d, GeneratorWritesTheChosenSolid)
 {

@@ -170,9 +170,11 @@ AssertionResult readStatement(const std::string& text, Statement& out)
         return AssertionFailure() << "bad head: " << head;
     for (std::size_t i = 0; i < counts.size(); ++i) {
         const std::string c = i == 0 ? counts[i] : counts[i].substr(1);
-        if ((i > 0 && counts[i][0] != ' ') || !isPlainDecimal(c) || c.find('.') != std::string::npos)
+        // A revolution's angle may have a fraction; counts and mask are whole.
+        const bool angolo = out.solid == "REVOLVE" && i == 1;
+        if ((i > 0 && counts[i][0] != ' ') || !isPlainDecimal(c) || (!angolo && c.find('.') != std::string::npos))
             return AssertionFailure() << "bad head: " << head;
-        out.head.push_back(std::stol(c));
+        out.head.push_back(number(c));
     }
 
     // The point lines, each but the last ended by the "," of the next.
@@ -187,7 +189,7 @@ AssertionResult readStatement(const std::string& text, Statement& out)
             points[i].pop_back();
         }
     }
-    const long np = out.head[0];
+    const long np = static_cast<long>(out.head[0]);
     if (np < 1 || static_cast<std::size_t>(np) > points.size())
         return AssertionFailure() << "the head counts " << np << " profile points, " << points.size()
                                   << " point lines follow";
@@ -206,7 +208,7 @@ AssertionResult readStatement(const std::string& text, Statement& out)
         return AssertionSuccess();
     }
 
-    const long nq = out.head[1];
+    const long nq = static_cast<long>(out.head[1]);
     const std::vector<std::string> path(points.begin() + np, points.end());
     if (nq < 2 || static_cast<std::size_t>(nq) != path.size())
         return AssertionFailure() << "the head counts " << nq << " path points, " << path.size()

@@ -59,11 +59,12 @@ std::vector<std::vector<double>> pointLines(const std::string& text);
 
 // Reads a whole statement back and checks its form: carriage returns only,
 // three rotation lines, a head whose counts equal the point lines that
-// follow, plain decimals everywhere, no line over 256 characters, and the
-// closing "DEL TOP" with its carriage return.
+// follow, plain decimals everywhere (whole numbers in the head but for a
+// revolution's angle), no line over 256 characters, and the closing
+// "DEL TOP" with its carriage return.
 struct Statement {
     std::string solid;                        // "TUBE" or "REVOLVE"
-    std::vector<long> head;                   // the three numbers after the solid's name
+    std::vector<double> head;                 // the three numbers after the solid's name
     std::vector<std::vector<double>> profile; // x, y, status
     std::vector<std::vector<double>> path;    // x, y, z (direction points excluded)
     std::string startDirection;               // the path's first line, as written

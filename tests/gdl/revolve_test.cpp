@@ -2,6 +2,8 @@
 // return, the points a revolution leaves out, and rows of kind 6.
 #include "gdl_fixture.h"
 
+#include <limits>
+
 using namespace gdltest;
 namespace ex = esportazione;
 
@@ -33,6 +35,51 @@ TEST_F(GdlTest, RevolveTakesRotationsAngleScaleAndOffsets)
                         "0.125, 0.25, 0,\r"
                         "0.25, 0.5, 0\r"
                         "DEL TOP\r");
+}
+
+// The angle is written as the document holds it, fraction included, the
+// way the rotations are written; a whole angle reads as a whole number.
+struct AngleCase {
+    double slot;
+    const char* written;
+};
+
+void PrintTo(const AngleCase& c, std::ostream* os) { *os << c.written; }
+
+class RevolveAngle : public GdlTest, public ::testing::WithParamInterface<AngleCase> {};
+
+TEST_P(RevolveAngle, IsTheAngleTheDocumentHolds)
+{
+    const AngleCase& c = GetParam();
+    ex::daticreatred[10] = c.slot;
+    ex::daticreatred[12] = c.slot;
+    setProfile({{listello, 200, 100}});
+    const std::string& text = write(1);
+    EXPECT_NE(text.find(std::string("\rREVOLVE 2, ") + c.written + ", 63,\r"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string("\rROTY -90+") + c.written + "\r"), std::string::npos) << text;
+    Statement st;
+    ASSERT_TRUE(readStatement(text, st)) << text;
+    EXPECT_EQ(st.head[1], number(c.written));
+    EXPECT_FALSE(gen().nonFinito);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, RevolveAngle,
+                         ::testing::Values(AngleCase{90, "90"}, AngleCase{22.5, "22.5"}, AngleCase{0.5, "0.5"},
+                                           AngleCase{359.75, "359.75"}, AngleCase{1, "1"}, AngleCase{360, "360"},
+                                           AngleCase{1.0 / 3, "0.333333333333333"}));
+
+// An angle that is not finite never reaches a script as a number: the
+// generation says so, as it does for an overflowing coordinate.
+TEST_F(GdlTest, RevolveAngleNotFiniteIsReported)
+{
+    setProfile({{listello, 200, 100}});
+    for (const double angolo : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN()}) {
+        ex::daticreatred[10] = angolo;
+        const ex::TestoGdl t = ex::creazione(ex::impostazioni_da_dati(ex::daticreatred, 1), ex::catena_sagoma(),
+                                             ex::catena_percorso(), nullptr);
+        EXPECT_FALSE(t.finito) << angolo;
+    }
 }
 
 struct LeaveOutCase {

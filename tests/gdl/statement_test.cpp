@@ -115,20 +115,29 @@ TEST_F(GdlTest, ReaderRefusesMalformedStatements)
     Statement st;
     ASSERT_TRUE(readStatement(good, st));
 
-    auto replaced = [&](const std::string& from, const std::string& to) {
-        std::string text = good;
+    auto replaced = [](std::string text, const std::string& from, const std::string& to) {
         const std::size_t at = text.find(from);
         EXPECT_NE(at, std::string::npos) << from;
         return text.replace(at, from.size(), to);
     };
-    EXPECT_FALSE(readStatement(replaced("TUBE 9,", "TUBE 10,"), st));
-    EXPECT_FALSE(readStatement(replaced(", 4, 51", ", 5, 51"), st));
-    EXPECT_FALSE(readStatement(replaced("   0.1, 0, 0, 0", "   1e-1, 0, 0, 0"), st));
-    EXPECT_FALSE(readStatement(replaced("   0.1, 0, 0, 0", "   nan, 0, 0, 0"), st));
-    EXPECT_FALSE(readStatement(replaced("   0.1, 0, 0, 0", "   0.1, 0, 0"), st));
-    EXPECT_FALSE(readStatement(replaced("ROTX 0", "ROTX " + std::string(300, '1')), st));
-    EXPECT_FALSE(readStatement(replaced("DEL TOP\r", "DEL TOP\r\n"), st));
+    EXPECT_FALSE(readStatement(replaced(good, "TUBE 9,", "TUBE 10,"), st));
+    EXPECT_FALSE(readStatement(replaced(good, ", 4, 51", ", 5, 51"), st));
+    EXPECT_FALSE(readStatement(replaced(good, "   0.1, 0, 0, 0", "   1e-1, 0, 0, 0"), st));
+    EXPECT_FALSE(readStatement(replaced(good, "   0.1, 0, 0, 0", "   nan, 0, 0, 0"), st));
+    EXPECT_FALSE(readStatement(replaced(good, "   0.1, 0, 0, 0", "   0.1, 0, 0"), st));
+    EXPECT_FALSE(readStatement(replaced(good, "ROTX 0", "ROTX " + std::string(300, '1')), st));
+    EXPECT_FALSE(readStatement(replaced(good, "DEL TOP\r", "DEL TOP\r\n"), st));
     EXPECT_FALSE(readStatement(good.substr(0, good.size() - 1), st));
+
+    // Counts and masks are whole numbers; a revolution's angle alone may
+    // have a fraction.
+    EXPECT_FALSE(readStatement(replaced(good, ", 4, 51", ", 4.5, 51"), st));
+    EXPECT_FALSE(readStatement(replaced(good, ", 4, 51", ", 4, 51.5"), st));
+    const std::string turned = write(1);
+    ASSERT_TRUE(readStatement(replaced(turned, "REVOLVE 9, 180, 63,", "REVOLVE 9, 180.5, 63,"), st));
+    EXPECT_EQ(st.head[1], 180.5);
+    EXPECT_FALSE(readStatement(replaced(turned, "REVOLVE 9, 180, 63,", "REVOLVE 9.0, 180, 63,"), st));
+    EXPECT_FALSE(readStatement(replaced(turned, "REVOLVE 9, 180, 63,", "REVOLVE 9, 180, 63.5,"), st));
 }
 
 } // namespace
