@@ -121,6 +121,8 @@ public:
     void contr_scala();
     void contr_angoli();
     void arcorivo(int angle);
+    // The read-out StaticTesto(i) shows arc resolution slot i.
+    void scrivi_risoluzione(int i);
 
     // The settings the generator writes with: the window first takes the
     // read-outs and the revolution angle into the slots, checks its scale
@@ -142,6 +144,8 @@ public:
 
     // The arc resolution the previews draw curves at.
     static constexpr int kRisoluzioneAnteprime = 6;
+    // The width the resolution read-outs are made with (see the layout).
+    static constexpr int kLarghezzaLettura = 24;
 
 private:
     void creaControlli();

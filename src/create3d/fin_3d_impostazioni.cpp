@@ -62,7 +62,19 @@ void fin_3d::slcrea3d_ValueChanged(int index)
         return;
     }
     daticreatred[index] = slcrea3d(index)->value();
-    StaticTesto(index)->setText(Str15Digits(daticreatred[index]));
+    scrivi_risoluzione(index);
+}
+
+// The read-out is made for three digits, the slider's; a document may hold
+// a resolution of up to 1024. A wider number grows the read-out to its left,
+// beside its caption, so that it shows whole rather than cut at its left.
+void fin_3d::scrivi_risoluzione(int i)
+{
+    platform::StaticText* lettura = StaticTesto(i);
+    lettura->setText(Str15Digits(daticreatred[i]));
+    const int destra = lettura->x() + lettura->width();
+    const int larghezza = std::max(kLarghezzaLettura, lettura->sizeHint().width());
+    lettura->setGeometry(destra - larghezza, lettura->y(), larghezza, lettura->height());
 }
 
 void fin_3d::CheckB_Action(int index)

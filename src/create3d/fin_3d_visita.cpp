@@ -126,7 +126,7 @@ void fin_3d::aggiornadati()
     // Filling from the slots. These setters fire no handler, so no slot
     // changes while the controls are filled.
     for (int i = 0; i <= 1; ++i) {
-        StaticTesto(i)->setText(Str15Digits(daticreatred[i]));
+        scrivi_risoluzione(i);
         slcrea3d(i)->setValueQuietly(CInt(daticreatred[i]));
     }
     slcrea3d(2)->setValueQuietly(CInt(daticreatred[10]));

@@ -275,6 +275,26 @@ TEST_P(SliderMoved, ChangesOnlyItsOwnSetting)
 INSTANTIATE_TEST_SUITE_P(Create3d, SliderMoved,
                          ::testing::Values(Cursore{0, true}, Cursore{1, false}, Cursore{2, true}));
 
+// A document's resolution beyond the slider's three digits shows whole: its
+// read-out grows to its left, and is back to its size for three digits.
+TEST_F(Create3d, AResolutionReadOutShowsTheWholeNumber)
+{
+    daticreatred[1] = 1000;
+    fin_3d& w = tuttoAbilitato(1);
+    platform::StaticText* lettura = w.StaticTesto(1);
+    ASSERT_EQ(lettura->text(), "1000");
+    EXPECT_EQ(lettura->geometry().right(), 600 + 24 - 1);
+    EXPECT_GE(lettura->width(), lettura->fontMetrics().horizontalAdvance(QStringLiteral("1000")));
+    EXPECT_EQ(w.StaticTesto(0)->geometry(), QRect(280, 273, 24, 20));
+
+    platform::Slider* s = w.slcrea3d(1);
+    s->setFocus();
+    QTest::keyClick(s, Qt::Key_Home);
+    ASSERT_EQ(daticreatred[1], 3);
+    EXPECT_EQ(lettura->text(), "3");
+    EXPECT_EQ(lettura->geometry(), QRect(600, 273, 24, 20));
+}
+
 TEST_F(Create3d, OptionBoxesStoreTwoOrOne)
 {
     fin_3d& w = tuttoAbilitato(0);
