@@ -77,6 +77,25 @@ protected:
         QCoreApplication::sendEvent(area(), &enter);
         QTest::mouseMove(area(), QPoint(Geometria::origx + 50 + dx, Geometria::origy - dy));
     }
+
+    // The pointer over the drawing at (30, 20) from the start, then Return
+    // there: the keyboard goes into ΔX, which holds the pointer's 30.
+    static void returnSulDisegno()
+    {
+        allaFinestraDelDisegno();
+        puntatore(30, 20);
+        QTest::keyClick(area(), Qt::Key_Return);
+        testsupport::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), editor().efxdelta);
+        ASSERT_EQ(editor().efxdelta->text(), "30");
+        ASSERT_EQ(editor().efydelta->text(), "20");
+    }
+
+    static void premi(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        testsupport::processEvents();
+    }
 };
 
 // Edit > Paste from the drawing window's menu bar, or Ctrl+V over the
@@ -129,6 +148,34 @@ TEST_P(FromTheDrawing, CopyTakesTheSelectionOfTheFieldLastTypedIn)
     EXPECT_EQ(QApplication::activeWindow(), &editor());
     EXPECT_EQ(QApplication::focusWidget(), editor().efxdelta);
     EXPECT_EQ(editor().efxdelta->selectedText(), "77");
+}
+
+// A field the user went through by Tab, which selected its text on the
+// way, still holds the program's text once left: Return over the drawing
+// brings the keyboard back into ΔX (Tab, Backtab and Tab went through it
+// before), and the paste from the drawing replaces the pointer's 30 there.
+TEST_P(FromTheDrawing, PasteReplacesTheProgramsTextOfAFieldTabbedThrough)
+{
+    returnSulDisegno();
+    premi(Qt::Key_Tab);
+    premi(Qt::Key_Backtab);
+    premi(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), editor().efydelta);
+    allaFinestraDelDisegno();
+    QTest::keyClick(area(), Qt::Key_Return);
+    testsupport::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), editor().efxdelta);
+    ASSERT_FALSE(editor().efxdelta->hasSelectedText());
+    QApplication::clipboard()->setText(QStringLiteral("35"));
+    allaFinestraDelDisegno();
+
+    comando("EditPaste", Qt::Key_V, GetParam());
+    EXPECT_EQ(editor().efxdelta->text(), "35");
+    EXPECT_EQ(QApplication::focusWidget(), editor().efxdelta);
+    premi(Qt::Key_Return);
+    ASSERT_EQ(Forme::poli_q, 2);
+    EXPECT_EQ(Forme::polilinea.row(1), (ElementRow{0, 50, 0, 35, 20, 0, 0}));
+    EXPECT_EQ(platform::beepCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, FromTheDrawing, ::testing::Bool(),
