@@ -21,7 +21,7 @@ namespace {
 QPointer<Tendine> s_bar;
 
 // The Edit items work on the text field the user was typing in.
-enum class EditCommand { Undo, Cut, Copy, Paste, Clear };
+using platform::EditCommand;
 
 template <class T> void applyToText(T* field, EditCommand command)
 {
@@ -41,24 +41,24 @@ bool isTextField(const QWidget* widget)
 }
 
 // The field the command works on: the text field that has the keyboard.
-// Otherwise the window that has it names one: the drawing window has no
-// field, and under a window manager opening its menu bar gives it the
-// keyboard, so it names the numeric editor's field the user last typed in,
-// which takes the keyboard back.
-QWidget* fieldOfCommand()
+// Otherwise the window that has it names one for the command: the drawing
+// window has no field, and under a window manager opening its menu bar
+// gives it the keyboard, so it names a field of the numeric editor, which
+// takes the keyboard back.
+QWidget* fieldOfCommand(EditCommand command)
 {
     QWidget* focus = QApplication::focusWidget();
     if (isTextField(focus))
         return focus;
     QWidget* window = focus ? focus->window() : QApplication::activeWindow();
     if (auto* own = qobject_cast<platform::Window*>(window))
-        return own->takeEditCommand();
+        return own->takeEditCommand(command);
     return nullptr;
 }
 
 void editFocused(EditCommand command)
 {
-    QWidget* target = fieldOfCommand();
+    QWidget* target = fieldOfCommand(command);
     if (auto* field = qobject_cast<platform::EditField*>(target)) {
         if (command == EditCommand::Paste)
             field->caretForValue();

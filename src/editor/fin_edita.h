@@ -29,10 +29,16 @@ public:
 
     // The delta field that last had the keyboard; ΔX before any had it.
     EditFieldIntero* ultimoCampo() const { return m_ultimoCampo ? m_ultimoCampo : efxdelta; }
+    // One of the buttons holds this window's keyboard, whether the window is
+    // active or has gone behind another (the drawing window, whose menu bar
+    // takes the keyboard under a window manager).
+    bool tastieraSuUnBottone() const;
     // An Edit command chosen while a button here (or the drawing window) has
     // the keyboard works on the delta field that last had it, which takes
-    // the window's focus back.
-    platform::EditField* takeEditCommand() override;
+    // the window's focus back. A paste while a button holds the keyboard is
+    // a number entered there, as a digit typed there is: a new ΔX, in place
+    // of its whole text.
+    platform::EditField* takeEditCommand(platform::EditCommand command) override;
 
     EditFieldIntero* efxdelta = nullptr;
     platform::StaticText* testox = nullptr;

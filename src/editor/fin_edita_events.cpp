@@ -10,6 +10,7 @@
 #include "platform/conversions.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <cmath>
 
 void fin_edita::Event_Open()
@@ -61,11 +62,28 @@ bool fin_edita::Event_KeyDown(const QString& key)
     return false;
 }
 
-platform::EditField* fin_edita::takeEditCommand()
+bool fin_edita::tastieraSuUnBottone() const
+{
+    // The window's focus widget stays where it was when the window goes
+    // behind another.
+    const QWidget* dove = focusWidget();
+    return dove && std::any_of(bot_scorri.begin(), bot_scorri.end(), [dove](const auto& bottone) {
+               return bottone.second == dove;
+           });
+}
+
+platform::EditField* fin_edita::takeEditCommand(platform::EditCommand command)
 {
     // Hidden during a visit to "Create 3D", the window has no field to offer.
     if (!isVisible())
         return nullptr;
+    // A paste on a button goes where a digit typed there goes (see
+    // Event_KeyDown): ΔX, whose whole text it replaces, whoever wrote it.
+    // The other commands work on the field last typed in, as they find it.
+    if (command == platform::EditCommand::Paste && tastieraSuUnBottone()) {
+        efxdelta->enterWithTextSelected();
+        return efxdelta;
+    }
     EditFieldIntero* campo = ultimoCampo();
     campo->setFocus(Qt::OtherFocusReason);
     return campo;

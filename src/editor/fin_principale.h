@@ -35,7 +35,7 @@ public:
     void segui_corrente();
 
     // An Edit command chosen while the drawing window has the keyboard.
-    platform::EditField* takeEditCommand() override;
+    platform::EditField* takeEditCommand(platform::EditCommand command) override;
 
 protected:
     bool Event_CancelClose() override;

@@ -74,12 +74,15 @@ bool fin_principale::Event_KeyDown(const QString& key)
     return false;
 }
 
-platform::EditField* fin_principale::takeEditCommand()
+platform::EditField* fin_principale::takeEditCommand(platform::EditCommand command)
 {
     // The drawing has no field of its own: an Edit command works on the
     // numeric editor's field that the user last typed in, which takes the
-    // keyboard. Keys that still come here follow it, as above.
-    platform::EditField* campo = fin_edita::instance().takeEditCommand();
+    // keyboard; a paste, on ΔX when a button of the numeric editor held its
+    // keyboard (under a window manager, opening the menu bar here takes the
+    // keyboard from that button). Keys that still come here follow it, as
+    // above.
+    platform::EditField* campo = fin_edita::instance().takeEditCommand(command);
     if (campo)
         m_tastiAllEditor = true;
     return campo;

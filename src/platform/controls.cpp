@@ -211,8 +211,12 @@ void handKey(QWidget* widget, const QKeyEvent& key)
 
 void EditField::selectFromStart()
 {
+    // The program selects the text, as Tab would: the text stays what it
+    // was, the program's or the user's.
     const int n = static_cast<int>(text().size());
+    m_parking = true;
     setSelection(n, -n);
+    m_parking = false;
 }
 
 void EditField::enterWithTextSelected()
@@ -225,7 +229,12 @@ void EditField::enterWithTextSelected()
 
 void EditField::focusInEvent(QFocusEvent* event)
 {
+    // Tab selects the whole text on its way in; that moves the caret, but
+    // the user has not placed it: a text the program wrote stays the
+    // program's, for a paste as for a key, also once the field is left.
+    m_parking = true;
     QLineEdit::focusInEvent(event);
+    m_parking = false;
     // A click places the caret and Tab selects the whole text (shown from
     // its start); any other focus (the program's, the window's activation)
     // finds the caret at the end of a text the program set, so that typing

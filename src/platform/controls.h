@@ -130,13 +130,15 @@ private:
     QColor m_text = Qt::black;
     QColor m_back = Qt::white;
     // The caret is at the start, where the program put it for show; any
-    // move of the caret but that one clears it.
+    // move of the caret but the program's clears it.
     bool m_caretParked = false;
-    // The program, not the user, is moving the caret.
+    // The program (or Tab's selection on the way in), not the user, is
+    // moving the caret.
     bool m_parking = false;
     BeginsValue m_beginsValue = nullptr;
     // The text is the program's: the user has neither edited it nor put the
-    // caret into it since the program wrote it.
+    // caret into it since the program wrote it. Selecting the whole text, as
+    // Tab does on its way in, does not put the caret into it.
     bool m_programText = false;
 };
 

@@ -28,6 +28,9 @@ class Window;
 // Shift, Control, Alt, Meta and the other keys that only modify another.
 bool isModifierKey(int key);
 
+// The Edit menu's commands on a text field.
+enum class EditCommand { Undo, Cut, Copy, Paste, Clear };
+
 // The drawing area of a window: it shows the backdrop and the live layer,
 // holds the window's controls and hands mouse events to the window. Below a
 // menu bar, when the window has one; its top left is the window's (0, 0).
@@ -94,12 +97,17 @@ public:
     // window it owns has buttons of its own.
     bool pressDefaultButton();
 
-    // An Edit command (undo, cut, copy, paste, clear) chosen while this
-    // window has the keyboard and no text field has it: the field the
-    // command works on, given the focus of its window (the command then
-    // brings that window forward), or nullptr when the command has no field
-    // to work on here.
-    virtual EditField* takeEditCommand() { return nullptr; }
+    // An Edit command chosen while this window has the keyboard and no text
+    // field has it: the field the command works on, given the focus of its
+    // window (the command then brings that window forward), or nullptr when
+    // the command has no field to work on here. A window may send the
+    // commands to different fields, and may prepare the field for the
+    // command: with its whole text selected, a paste replaces it.
+    virtual EditField* takeEditCommand(EditCommand command)
+    {
+        Q_UNUSED(command);
+        return nullptr;
+    }
 
     // Closes the window on the program's own behalf. A close request from
     // anywhere else (the window manager's close button or keys) reaches

@@ -2,10 +2,11 @@
 // typing in. The drawing window has no field: when it has the keyboard
 // (under a window manager, opening its menu bar gives it the keyboard) or a
 // button of the numeric editor has it, the command works on the numeric
-// editor's field that last had the keyboard, ΔX before any had it. That
-// field then has the keyboard, its window active, so the Return typed next
-// presses "ok", also when it still reaches the drawing before the window
-// system has moved the keyboard.
+// editor's field that last had the keyboard, ΔX before any had it; but a
+// paste while a button holds the numeric editor's keyboard is a new ΔX, as
+// a digit typed there is. That field then has the keyboard, its window
+// active, so the Return typed next presses "ok", also when it still reaches
+// the drawing before the window system has moved the keyboard.
 #include "app_fixture.h"
 
 #include "app/tendine.h"
@@ -77,6 +78,25 @@ protected:
         QCoreApplication::sendEvent(area(), &enter);
         QTest::mouseMove(area(), QPoint(Geometria::origx + 50 + dx, Geometria::origy - dy));
     }
+
+    // The pointer over the drawing at (30, 20) from the start, then Return
+    // there: the keyboard goes into ΔX, which holds the pointer's 30.
+    static void returnSulDisegno()
+    {
+        allaFinestraDelDisegno();
+        puntatore(30, 20);
+        QTest::keyClick(area(), Qt::Key_Return);
+        testsupport::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), editor().efxdelta);
+        ASSERT_EQ(editor().efxdelta->text(), "30");
+        ASSERT_EQ(editor().efydelta->text(), "20");
+    }
+
+    static void premi(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        testsupport::processEvents();
+    }
 };
 
 // Edit > Paste from the drawing window's menu bar, or Ctrl+V over the
@@ -129,6 +149,34 @@ TEST_P(FromTheDrawing, CopyTakesTheSelectionOfTheFieldLastTypedIn)
     EXPECT_EQ(QApplication::activeWindow(), &editor());
     EXPECT_EQ(QApplication::focusWidget(), editor().efxdelta);
     EXPECT_EQ(editor().efxdelta->selectedText(), "77");
+}
+
+// A field the user went through by Tab, which selected its text on the
+// way, still holds the program's text once left: Return over the drawing
+// brings the keyboard back into ΔX (Tab, Backtab and Tab went through it
+// before), and the paste from the drawing replaces the pointer's 30 there.
+TEST_P(FromTheDrawing, PasteReplacesTheProgramsTextOfAFieldTabbedThrough)
+{
+    returnSulDisegno();
+    premi(Qt::Key_Tab);
+    premi(Qt::Key_Backtab);
+    premi(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), editor().efydelta);
+    allaFinestraDelDisegno();
+    QTest::keyClick(area(), Qt::Key_Return);
+    testsupport::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), editor().efxdelta);
+    ASSERT_FALSE(editor().efxdelta->hasSelectedText());
+    QApplication::clipboard()->setText(QStringLiteral("35"));
+    allaFinestraDelDisegno();
+
+    comando("EditPaste", Qt::Key_V, GetParam());
+    EXPECT_EQ(editor().efxdelta->text(), "35");
+    EXPECT_EQ(QApplication::focusWidget(), editor().efxdelta);
+    premi(Qt::Key_Return);
+    ASSERT_EQ(Forme::poli_q, 2);
+    EXPECT_EQ(Forme::polilinea.row(1), (ElementRow{0, 50, 0, 35, 20, 0, 0}));
+    EXPECT_EQ(platform::beepCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, FromTheDrawing, ::testing::Bool(),
@@ -205,5 +253,119 @@ INSTANTIATE_TEST_SUITE_P(Clipboards, CtrlVWithoutAField,
                              return std::string(std::get<0>(info.param) ? "OnOk_" : "OverTheDrawing_")
                                     + std::get<1>(info.param).name;
                          });
+
+// The user's steps: the pointer over the drawing, Return (the keyboard goes
+// into ΔX), Tab three times (ΔY, ΔZ, then "<<"), 35 pasted there and
+// Return. A paste on a button of the numeric editor goes where a digit
+// typed there goes: it is a new ΔX, in place of the pointer's, and ΔX keeps
+// the keyboard, so Return presses "ok". ΔY and ΔZ stay as they show: in
+// add mode after a line, in edit mode on an element typed with ΔZ 5, which
+// the paste once joined into 535. So by Ctrl+V, by Edit > Paste with the
+// numeric editor still active (the drawing window's menu bar on a bare
+// display), and by Edit > Paste once the drawing window has taken the
+// keyboard (its menu bar under a window manager).
+enum class Strada { CtrlV, MenuBare, MenuUnderAWindowManager };
+const char* nomeDi(Strada strada)
+{
+    switch (strada) {
+    case Strada::CtrlV: return "CtrlV";
+    case Strada::MenuBare: return "MenuBare";
+    case Strada::MenuUnderAWindowManager: return "MenuUnderAWindowManager";
+    }
+    return "";
+}
+
+class PasteOnAButton : public EditCommands, public ::testing::WithParamInterface<std::tuple<bool, Strada>> {};
+
+TEST_P(PasteOnAButton, IsANewDeltaX)
+{
+    const auto& [modifica, strada] = GetParam();
+    if (modifica) {
+        // The element typed with ΔZ 5 after the line, selected by the
+        // palette's mode button.
+        poni(Forme::polilinea, Forme::poli_q, {{0, 0, 0, 50, 0, 0, 0}, {0, 50, 0, 20, 10, 0, 5}});
+        Forme::poli_d = 1;
+        Geometria::disegna_griglia();
+        QTest::mouseClick(fin_forme::instance().bot_sel, Qt::LeftButton);
+        testsupport::processEvents();
+        ASSERT_TRUE(Forme::modifica);
+        ASSERT_EQ(Forme::poli_d, 1);
+    }
+    const QString dz = modifica ? "5" : "0";
+    ASSERT_EQ(editor().efzdelta->text(), dz);
+    returnSulDisegno();
+    for (int i = 0; i < 3; ++i)
+        premi(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), editor().bot_scorri(0));
+    QApplication::clipboard()->setText(QStringLiteral("35"));
+
+    switch (strada) {
+    case Strada::CtrlV: premi(Qt::Key_V, Qt::ControlModifier); break;
+    case Strada::MenuUnderAWindowManager: allaFinestraDelDisegno(); [[fallthrough]];
+    case Strada::MenuBare: comando("EditPaste", Qt::Key_V, true); break;
+    }
+    EXPECT_EQ(editor().efxdelta->text(), "35");
+    EXPECT_EQ(editor().efydelta->text(), "20");
+    EXPECT_EQ(editor().efzdelta->text(), dz);
+    EXPECT_EQ(Forme::dx, 35);
+    EXPECT_EQ(QApplication::activeWindow(), &editor());
+    EXPECT_EQ(QApplication::focusWidget(), editor().efxdelta);
+
+    premi(Qt::Key_Return);
+    ASSERT_EQ(Forme::poli_q, 2);
+    EXPECT_EQ(Forme::polilinea.row(1), (ElementRow{0, 50, 0, 35, 20, 0, modifica ? 5.0 : 0.0}));
+    EXPECT_EQ(platform::beepCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, PasteOnAButton,
+                         ::testing::Combine(::testing::Bool(), ::testing::Values(Strada::CtrlV, Strada::MenuBare,
+                                                                                 Strada::MenuUnderAWindowManager)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "EditMode_" : "AddMode_")
+                                    + nomeDi(std::get<1>(info.param));
+                         });
+
+// The Edit menu's other commands, chosen while a button of the numeric
+// editor has the keyboard, work on the field last typed in: 7 typed into
+// ΔZ, then Tab onto the first button. Undo takes ΔZ back to the 0 it
+// showed; Cut, Copy and Clear find nothing selected there, and leave ΔX's
+// number and the clipboard alone. ΔZ then has the keyboard.
+struct ComandoCase {
+    const char* name;
+    const char* item;
+    Qt::Key key; // its shortcut with Control; none for Clear
+    const char* dz;
+};
+void PrintTo(const ComandoCase& c, std::ostream* os) { *os << c.name; }
+
+class OtherCommandsOnAButton : public EditCommands, public ::testing::WithParamInterface<ComandoCase> {};
+
+TEST_P(OtherCommandsOnAButton, WorkOnTheFieldLastTypedIn)
+{
+    const ComandoCase& c = GetParam();
+    returnSulDisegno();
+    premi(Qt::Key_Tab);
+    premi(Qt::Key_Tab);
+    premi(Qt::Key_7);
+    ASSERT_EQ(editor().efzdelta->text(), "7");
+    premi(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), editor().bot_scorri(0));
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+
+    comando(c.item, c.key, c.key == Qt::Key_unknown);
+    EXPECT_EQ(editor().efzdelta->text(), c.dz);
+    EXPECT_EQ(editor().efxdelta->text(), "30");
+    EXPECT_EQ(QApplication::clipboard()->text(), "before");
+    EXPECT_EQ(QApplication::activeWindow(), &editor());
+    EXPECT_EQ(QApplication::focusWidget(), editor().efzdelta);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, OtherCommandsOnAButton,
+                         ::testing::Values(ComandoCase{"UndoByCtrlZ", "EditUndo", Qt::Key_Z, "0"},
+                                           ComandoCase{"CutByCtrlX", "EditCut", Qt::Key_X, "7"},
+                                           ComandoCase{"CopyByCtrlC", "EditCopy", Qt::Key_C, "7"},
+                                           ComandoCase{"CopyFromTheMenu", "EditCopy", Qt::Key_unknown, "7"},
+                                           ComandoCase{"ClearFromTheMenu", "EditClear", Qt::Key_unknown, "7"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -256,6 +256,32 @@ TEST_P(APaste, ReplacesThePointersDelta)
     EXPECT_EQ(platform::beepCount(), 0);
 }
 
+// So also when Tab went through the field: Tab selects the whole text on
+// the way in, which leaves the text the program's once the field is left.
+// Return over the drawing then brings the keyboard back into ΔX, its caret
+// at the end, and the paste still replaces the pointer's 30 there.
+TEST_P(APaste, ReplacesThePointersDeltaInAFieldTabbedThrough)
+{
+    muovi(380, 190);
+    premiTasto(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), edita().efxdelta);
+    premiTasto(Qt::Key_Tab);
+    premiTasto(Qt::Key_Backtab);
+    ASSERT_EQ(edita().efxdelta->selectedText(), "30");
+    premiTasto(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), edita().efydelta);
+    attiva(&principale());
+    area()->setFocus(Qt::MouseFocusReason);
+    premiTasto(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), edita().efxdelta);
+    ASSERT_FALSE(edita().efxdelta->hasSelectedText());
+
+    testsupport::enterText(GetParam(), edita().efxdelta, QStringLiteral("12"), false);
+    EXPECT_EQ(edita().efxdelta->text(), "12");
+    EXPECT_EQ(Forme::dx, 12);
+    EXPECT_EQ(platform::beepCount(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Roads, APaste,
                          ::testing::Values(testsupport::Via::CtrlV, testsupport::Via::EditMenu,
                                            testsupport::Via::ContextMenu),
