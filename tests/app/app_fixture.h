@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/globali.h"
 #include "editor/fin_forme.h"
+#include "editor/fin_principale.h"
 #include "gdl/esportazione.h"
 #include "model/documento.h"
 #include "model/forme.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 class AppTest : public ::testing::Test {
@@ -61,6 +63,26 @@ protected:
     static std::vector<ElementRow> righe(const ElementTable& table, int count)
     {
         return std::vector<ElementRow>(table.rows().begin(), table.rows().begin() + count);
+    }
+
+    // Opens `path` as the user does: Ctrl+O over the drawing window, the
+    // open dialog answered with it.
+    static void apriDalMenu(const QString& path)
+    {
+        testsupport::DialogScript dialogs;
+        dialogs.openAnswers = {path};
+        QTest::keyClick(fin_principale::instance().body(), Qt::Key_O, Qt::ControlModifier);
+        ASSERT_EQ(dialogs.opens, 1);
+    }
+    // The chain `rows`, with the insertion point at its end, saved as the
+    // document `path` and opened again from the menu, which fits the view
+    // to it.
+    static void salvaEApri(const QString& path, const std::vector<ElementRow>& rows)
+    {
+        poni(Forme::polilinea, Forme::poli_q, rows);
+        Forme::poli_d = Forme::poli_q;
+        ASSERT_TRUE(App::filesalva(path));
+        apriDalMenu(path);
     }
 
     // A drawn chain of three elements, marked modified as drawing marks it.

@@ -8,6 +8,7 @@
 // active, so the Return typed next presses "ok", also when it still reaches
 // the drawing before the window system has moved the keyboard.
 #include "app_fixture.h"
+#include "support/text_entry.h"
 
 #include "app/tendine.h"
 #include "editor/fin_edita.h"
@@ -41,9 +42,7 @@ void allaFinestraDelDisegno()
 void digita(EditFieldIntero* campo, const char* testo)
 {
     attiva(&editor());
-    QTest::mouseClick(campo, Qt::LeftButton);
-    QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(campo, QString::fromLatin1(testo));
+    testsupport::typeOver(campo, QString::fromLatin1(testo));
     testsupport::processEvents();
 }
 

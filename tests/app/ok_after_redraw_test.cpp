@@ -10,7 +10,6 @@
 #include "create3d/fin_3d.h"
 #include "editor/fin_edita.h"
 #include "editor/fin_grid.h"
-#include "editor/fin_principale.h"
 #include "editor/fin_resol.h"
 #include "platform/conversions.h"
 #include "support/text_entry.h"
@@ -22,7 +21,6 @@ namespace {
 
 fin_edita& editor() { return fin_edita::instance(); }
 fin_forme& palette() { return fin_forme::instance(); }
-fin_principale& principale() { return fin_principale::instance(); }
 
 void premi(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
@@ -39,20 +37,18 @@ struct Strada {
 void PrintTo(const Strada& s, std::ostream* os) { *os << s.nome; }
 
 class OkAfterRedraw : public AppTest, public ::testing::WithParamInterface<Strada> {
+public:
+    // For the roads of the table.
+    using AppTest::apriDalMenu;
+
 protected:
     // The document of the steps: a line (50, 0), then (20, -10).
     void SetUp() override
     {
         AppTest::SetUp();
         avvia();
-        poni(Forme::polilinea, Forme::poli_q, {{0, 0, 0, 50, 0, 0, 0}, {0, 50, 0, 20, -10, 0, 0}});
-        Forme::poli_d = Forme::poli_q;
         m_file = percorso(QStringLiteral("catena.mdn"));
-        ASSERT_TRUE(App::filesalva(m_file));
-        testsupport::DialogScript dialogs;
-        dialogs.openAnswers = {m_file};
-        QTest::keyClick(principale().body(), Qt::Key_O, Qt::ControlModifier);
-        ASSERT_EQ(dialogs.opens, 1);
+        ASSERT_NO_FATAL_FAILURE(salvaEApri(m_file, {{0, 0, 0, 50, 0, 0, 0}, {0, 50, 0, 20, -10, 0, 0}}));
         ASSERT_EQ(Forme::poli_q, 2);
     }
 
@@ -124,13 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  premi(palette().bot_setup(1));
                                  premi(fin_resol::instance().PushButton1);
                              }},
-                      Strada{"DocumentOpened",
-                             [](const QString& file) {
-                                 testsupport::DialogScript dialogs;
-                                 dialogs.openAnswers = {file};
-                                 QTest::keyClick(principale().body(), Qt::Key_O, Qt::ControlModifier);
-                                 ASSERT_EQ(dialogs.opens, 1);
-                             }},
+                      Strada{"DocumentOpened", [](const QString& file) { OkAfterRedraw::apriDalMenu(file); }},
                       Strada{"VisitToCreate3D",
                              [](const QString&) {
                                  premi(palette().bot_3d);

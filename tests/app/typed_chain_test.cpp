@@ -56,14 +56,8 @@ protected:
     {
         AppTest::SetUp();
         avvia();
-        poni(Forme::polilinea, Forme::poli_q, {{0, 0, 0, 100, 0, 0, 0}});
-        Forme::poli_d = 1;
         m_file = percorso(QStringLiteral("linea.mdn"));
-        ASSERT_TRUE(App::filesalva(m_file));
-        testsupport::DialogScript dialogs;
-        dialogs.openAnswers = {m_file};
-        QTest::keyClick(principale().body(), Qt::Key_O, Qt::ControlModifier);
-        ASSERT_EQ(dialogs.opens, 1);
+        ASSERT_NO_FATAL_FAILURE(salvaEApri(m_file, {{0, 0, 0, 100, 0, 0, 0}}));
         premi(palette().bot_zoom(3));
         ASSERT_NE(Geometria::zmfct, std::round(Geometria::zmfct));
         editor().activateWindow();
